@@ -1,0 +1,140 @@
+#include "host/devices/sound_kit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/world/ascii.h"
+
+namespace simhost {
+
+constexpr std::int32_t kSilent = -10000;
+
+SoundKit::Sound* SoundKit::Live(void* handle) {
+    for (const auto& s : sounds_)
+        if (s.get() == handle) return s->released ? nullptr : s.get();
+    return nullptr;
+}
+
+void SoundKit::Record(const Sound& s, const char* action, bool withVolume) {
+    Event e{now_(),
+            "sound",
+            {{"file", s.file.empty() ? std::string("(memory)") : s.file},
+             {"action", std::string(action)},
+             {"handle", s.handle},
+             {"position", std::int64_t{s.basePosition}}}};
+    if (withVolume) e.fields.emplace_back("volume", std::int64_t{s.volume});
+    log_.Add(std::move(e));
+}
+
+std::uint32_t SoundKit::Current(const Sound& s) const {
+    if (!s.playing) return s.basePosition;
+    const double elapsed = std::max(0.0, simSeconds_() - s.playStart);
+    const double blocks = std::floor(elapsed * s.wav.byteRate / s.wav.blockAlign);
+    const double played = s.basePosition + blocks * s.wav.blockAlign;
+    if (s.loop) return static_cast<std::uint32_t>(std::fmod(played, std::max<double>(s.wav.dataSize, 1.0)));
+    return played >= s.wav.dataSize ? s.wav.dataSize : static_cast<std::uint32_t>(played);
+}
+
+void SoundKit::Settle(Sound& s) {
+    if (!s.playing) return;
+    const std::uint32_t position = Current(s);
+    if (!s.loop && position >= s.wav.dataSize) {
+        s.playing = false;
+        s.basePosition = 0;  // a one-shot that ran out rewinds
+    }
+}
+
+void* SoundKit::OpenFile(const char* nativePath) {
+    if (nativePath == nullptr) return nullptr;
+    for (const auto& s : sounds_) {
+        if (!s->released && !s->file.empty() && EqualsNoCase(s->file, nativePath)) {
+            ++s->references;
+            return s.get();
+        }
+    }
+    auto s = std::make_unique<Sound>();
+    if (!ReadFileBytes(nativePath, &s->image) || !ParseWav(s->image.data(), s->image.size(), &s->wav)) return nullptr;
+    s->handle = static_cast<std::int64_t>(sounds_.size()) + 1;
+    s->file = nativePath;
+    Record(*s, "create", false);
+    sounds_.push_back(std::move(s));
+    return sounds_.back().get();
+}
+
+void* SoundKit::CreateFromMemory(const void* wav, std::size_t size) {
+    if (wav == nullptr || size == 0) return nullptr;
+    auto s = std::make_unique<Sound>();
+    const auto* bytes = static_cast<const std::uint8_t*>(wav);
+    s->image.assign(bytes, bytes + size);
+    if (!ParseWav(s->image.data(), s->image.size(), &s->wav)) return nullptr;
+    s->handle = static_cast<std::int64_t>(sounds_.size()) + 1;
+    Record(*s, "create", false);
+    sounds_.push_back(std::move(s));
+    return sounds_.back().get();
+}
+
+bool SoundKit::Play(void* sound, bool loop, std::int32_t volume, bool applyVolume) {
+    Sound* s = Live(sound);
+    if (s == nullptr) return false;
+    Settle(*s);
+    s->basePosition = Current(*s);
+    if (applyVolume && volume >= kSilent && volume <= 0) s->volume = volume;
+    s->loop = loop;
+    s->playing = true;
+    s->playStart = simSeconds_();
+    if (s->basePosition >= s->wav.dataSize) s->basePosition = 0;
+    Record(*s, "play", true);
+    return true;
+}
+
+bool SoundKit::SetVolume(void* sound, std::int32_t volume) {
+    Sound* s = Live(sound);
+    if (s == nullptr) return false;
+    s->volume = std::clamp(volume, kSilent, 0);
+    Record(*s, "volume", true);
+    return true;
+}
+
+bool SoundKit::IsPlaying(void* sound) {
+    Sound* s = Live(sound);
+    if (s == nullptr) return false;
+    Settle(*s);
+    return s->playing;
+}
+
+bool SoundKit::Stop(void* sound) {
+    Sound* s = Live(sound);
+    if (s == nullptr) return false;
+    Settle(*s);
+    s->basePosition = Current(*s);
+    s->playing = false;
+    Record(*s, "stop", false);
+    return true;
+}
+
+std::uint32_t SoundKit::Position(void* sound) {
+    Sound* s = Live(sound);
+    if (s == nullptr) return 0;
+    Settle(*s);
+    return Current(*s);
+}
+
+bool SoundKit::SetPosition(void* sound, std::uint32_t bytes) {
+    Sound* s = Live(sound);
+    if (s == nullptr) return false;
+    Settle(*s);
+    s->basePosition = std::min(bytes, s->wav.dataSize);
+    s->playStart = simSeconds_();
+    Record(*s, "position", false);
+    return true;
+}
+
+void SoundKit::Release(void* sound) {
+    Sound* s = Live(sound);
+    if (s == nullptr || --s->references > 0) return;
+    s->playing = false;
+    s->released = true;
+    Record(*s, "release", false);
+}
+
+}  // namespace simhost

@@ -1,0 +1,107 @@
+// The host's one module-wide record: every part of the simulator stand-in,
+// in the order they are built. Tests of the host reach it through
+// Host::impl().
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "host/devices/controllers.h"
+#include "host/devices/keyboard.h"
+#include "host/devices/sound_kit.h"
+#include "host/gauges/gauge_system.h"
+#include "host/pdk/provider.h"
+#include "host/simconnect/server.h"
+#include "host/ui/message_boxes.h"
+#include "host/ui/windows.h"
+#include "host/world/calculator.h"
+#include "host/world/clock.h"
+#include "host/world/environment.h"
+#include "host/world/eyepoint.h"
+#include "host/world/key_events.h"
+#include "host/world/named_variables.h"
+#include "host/world/sim_connect_port.h"
+#include "host/world/sim_modules.h"
+#include "host/world/sim_vars.h"
+#include "platform/host_services.h"
+#include "simhost/host.h"
+
+struct PrxDataBlock;
+
+namespace simhost {
+
+struct Host::Impl final : SimFunctionSource {
+    explicit Impl(HostConfig cfg);
+    ~Impl() override;
+
+    // ---- the run ----
+    HostConfig config;
+    double dt;
+    std::uint64_t frames = 0;
+    bool paused = false;
+    bool started = false;
+    bool simStartPending = false;  // "SimStart" follows the dispatch that delivered OPEN
+    double Now() const { return static_cast<double>(frames) * dt; }
+
+    // ---- folders ----
+    std::filesystem::path simRoot, roamingDir, appDataDir, configFolder;
+    std::string simRootText, roamingText, appDataText;
+    std::filesystem::path flightModelFile;  // where ZR5B_mod is installed (or the override)
+
+    // ---- the world ----
+    EventLog events;
+    Clock clock;
+    SimVars vars;
+    NamedVariables named;
+    WorldEnvironment environment;
+    Calculator calculator;
+    KeyEvents keys;
+    SimConnectPort port;
+    SimConnectServer server;
+    SimModules simModules;
+    EyepointRecord eyepoint{};
+
+    // ---- PDK, devices, user interface ----
+    pdkhost::Provider pdk;
+    SoundKit soundKit;
+    Controllers controllers;
+    simhost::Keyboard keyboard;
+    MessageBoxes messageBoxes;
+    Windows windows;
+
+    // ---- gauge system ----
+    GaugeSystem gauges;
+    platform::HostServices services{};
+    bool flightModelLoaded = false;  // ZR5B_mod, as the systems module reports its loads
+
+    // ---- steps of the run ----
+    bool Prepare(std::string* error);       // folders, modules and files
+    bool ApplyInitial(std::string* error);  // start state, environment, [initial]
+    void UpdateWorld();                     // the models' derived values
+    void StartModules();
+    void StopModules();
+    void MergeJournal();
+    // The flight model's data block while ZR5B_mod is loaded, else null.
+    PrxDataBlock* DataBlock();
+
+    // ---- inspection for tests ----
+    std::size_t KeyEventHandlerCount() const { return keys.HandlerCount(); }
+    // The sum of every PDK reference count (provider, services, window, cameras).
+    std::uint64_t PdkReferenceTotal() const { return pdk.TotalRefs(); }
+
+    // ---- SimFunctionSource ----
+    double ElapsedSimSeconds() override { return clock.SimSeconds(); }
+    float MagneticVariation(double latitudeDeg, double longitudeDeg, double altitudeM) override;
+    const EyepointRecord* Eyepoint() override;
+
+private:
+    std::size_t mergedSetData_ = 0, mergedClientData_ = 0, mergedTexts_ = 0, mergedMenus_ = 0;
+};
+
+// The host whose world the simulator functions and the module hooks serve.
+Host::Impl* CurrentHost();
+
+// The table of services every gauge module's ImportTable points at.
+platform::HostServices MakeHostServices(Host::Impl* host);
+
+}  // namespace simhost

@@ -1,0 +1,99 @@
+// The PDK sound service: positional sounds made from WAV files. Creating one
+// fails for a file that does not exist or is no WAV; each sound records every
+// call (play, reset, world position, orientation, offset, ranges) with its
+// simulated time, and plays for its file's duration in simulated time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/pdk/ref_count.h"
+#include "platform/pdk.h"
+#include "simhost/event_log.h"
+
+namespace simhost::pdkhost {
+
+struct SoundCall {
+    double t;
+    std::string action;  // "play", "reset", "query", "range", "world_position", "orientation", "offset"
+    double a = 0.0, b = 0.0, c = 0.0;
+};
+
+struct SoundServiceContext {
+    EventLog* log = nullptr;
+    std::function<double()> now;         // the run's time, for the record
+    std::function<double()> simSeconds;  // the simulation clock, for playing
+    std::function<std::string(const std::string&)> resolve;  // a module's path to a file
+};
+
+class PositionalSound final : public pdk::ISound {
+public:
+    PositionalSound(const SoundServiceContext& ctx, std::size_t slot, std::string file, double seconds)
+        : ctx_(ctx), slot_(slot), file_(std::move(file)), seconds_(seconds) {}
+
+    pdk::Result QueryInterface(const pdk::Guid& iid, void** object) override;
+    std::uint32_t AddRef() override { return refs_.Add(); }
+    std::uint32_t Release() override;
+    pdk::Result QueryPlaying() override;
+    pdk::Result Play() override;
+    pdk::Result Reset() override;
+    pdk::Result SetRange(int which, float value) override;
+    pdk::Result SetWorldPosition(double longitudeRad, double altitudeFt, double latitudeRad) override;
+    pdk::Result SetOrientation(double pitchRad, double bankRad, double headingRad) override;
+    pdk::Result SetOffset(double xFt, double yFt, double zFt) override;
+
+    std::size_t Slot() const { return slot_; }  // creation order since the module started
+    const std::string& File() const { return file_; }
+    const std::vector<SoundCall>& Calls() const { return calls_; }
+    std::size_t Count(const std::string& action) const;
+    const RefCount& Refs() const { return refs_; }
+    bool Released() const { return released_; }
+    float Range(int which) const { return ranges_[which]; }
+
+private:
+    void Record(const char* action, double a = 0.0, double b = 0.0, double c = 0.0);
+    void Log(const char* action);
+
+    const SoundServiceContext& ctx_;
+    RefCount refs_;
+    std::size_t slot_;
+    std::string file_;
+    double seconds_;
+    double playStart_ = 0.0;
+    bool playing_ = false;
+    bool released_ = false;
+    float ranges_[3] = {0.0f, 0.0f, 0.0f};
+    std::vector<SoundCall> calls_;
+};
+
+class SoundService final : public pdk::ISoundService {
+public:
+    explicit SoundService(SoundServiceContext ctx) : ctx_(std::move(ctx)) {}
+
+    pdk::Result QueryInterface(const pdk::Guid& iid, void** object) override;
+    std::uint32_t AddRef() override { return refs_.Add(); }
+    std::uint32_t Release() override { return refs_.Drop(); }
+    pdk::Result CreateSound(const char16_t* path, std::int32_t a, std::int32_t b, bool c, bool versionFlag, bool d,
+                            pdk::ISound** sound) override;
+
+    const std::vector<std::unique_ptr<PositionalSound>>& Sounds() const { return sounds_; }
+    std::size_t FailedCreations() const { return failed_; }
+    bool LastVersionFlag() const { return lastVersionFlag_; }
+    const RefCount& Refs() const { return refs_; }
+    // Sounds whose reference a module still holds.
+    std::size_t Unreleased() const;
+    // A module start: creation order counts from 0 again.
+    void NewSession() { sessionStart_ = sounds_.size(); }
+
+private:
+    SoundServiceContext ctx_;
+    RefCount refs_;
+    std::vector<std::unique_ptr<PositionalSound>> sounds_;
+    std::size_t failed_ = 0;
+    std::size_t sessionStart_ = 0;
+    bool lastVersionFlag_ = false;
+};
+
+}  // namespace simhost::pdkhost

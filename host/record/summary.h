@@ -1,0 +1,30 @@
+// summary.json: what the run did, in numbers.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace simhost::record {
+
+struct ModuleStatus {
+    std::string name;
+    bool loaded = false;
+};
+
+struct RunSummary {
+    std::uint64_t frames = 0;
+    double simulatedSeconds = 0.0;
+    double wallSeconds = 0.0;      // of the frame loop
+    double framesPerSecond = 0.0;  // frames per wall second
+    int checksPassed = 0;
+    int checksFailed = 0;
+    std::vector<ModuleStatus> modules;
+    double peakRssMib = 0.0;
+};
+
+std::string SummaryJson(const RunSummary& summary);
+bool WriteSummary(const std::filesystem::path& file, const RunSummary& summary);
+
+}  // namespace simhost::record

@@ -1,0 +1,76 @@
+#include "host/scenario/apply_action.h"
+
+namespace simhost::scenario {
+namespace {
+
+template <typename... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+std::optional<std::string> Unless(bool ok, std::string failure) {
+    if (ok) return std::nullopt;
+    return failure;
+}
+
+}  // namespace
+
+std::optional<std::string> ApplyAction(const Action& action, Host& host) {
+    using Result = std::optional<std::string>;
+    return std::visit(
+        Overloaded{
+            [&](const SetAction& a) -> Result {
+                return Unless(host.Set(a.var.name, a.value), "set '" + a.var.name + "': not settable");
+            },
+            [&](const PinAction& a) -> Result {
+                return Unless(host.Pin(a.var.name, a.value), "pin '" + a.var.name + "': cannot be pinned");
+            },
+            [&](const UnpinAction& a) -> Result {
+                return Unless(host.Unpin(a.var.name), "unpin '" + a.var.name + "': not pinned");
+            },
+            [&](const ClickAction& a) -> Result {
+                host.Click(a.customEvent, a.release);
+                return std::nullopt;
+            },
+            [&](const KeyAction& a) -> Result {
+                host.KeyEvent(a.id, a.value);
+                return std::nullopt;
+            },
+            [&](const SimEventAction& a) -> Result {
+                host.SimEvent(a.name, a.value);
+                return std::nullopt;
+            },
+            [&](const PauseAction& a) -> Result {
+                host.Pause(a.paused);
+                return std::nullopt;
+            },
+            [&](const MenuAction& a) -> Result {
+                return Unless(host.PickMenu(a.text), "menu '" + a.text + "': no such item");
+            },
+            [&](const ClientDataAction& a) -> Result {
+                return Unless(host.WriteClientData(a.area, a.offset, a.bytes),
+                              "client_data '" + a.area + "': no such area, or the bytes lie outside it");
+            },
+            [&](const CameraAction& a) -> Result {
+                host.Camera(a.camera);
+                return std::nullopt;
+            },
+            [&](const ControllerAction& a) -> Result {
+                host.Controller(a.input);
+                return std::nullopt;
+            },
+            [&](const KeyboardAction& a) -> Result {
+                host.Keyboard(a.input);
+                return std::nullopt;
+            },
+            [&](const RestartAction&) -> Result {
+                host.RestartModules();
+                return std::nullopt;
+            },
+        },
+        action.body);
+}
+
+}  // namespace simhost::scenario

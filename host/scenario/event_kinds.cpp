@@ -1,0 +1,26 @@
+#include "host/scenario/event_kinds.h"
+
+#include <utility>
+
+namespace simhost::scenario {
+
+const std::vector<std::string_view>* EventKindFields(std::string_view kind) {
+    static const std::pair<std::string_view, std::vector<std::string_view>> kKinds[] = {
+        {"module", {"name", "phase"}},
+        {"key_event", {"id", "value", "name"}},
+        {"simconnect_set", {"definition", "variable", "unit", "value"}},
+        {"client_data", {"area", "offset", "size", "writer"}},
+        {"text", {"text", "bytes", "seconds"}},
+        {"message_box", {"text", "caption", "buttons"}},
+        {"sound", {"file", "action", "slot", "handle", "position", "volume"}},
+        {"menu", {"text", "id", "action"}},
+        {"image", {"file", "what"}},
+        {"check", {"ok", "what", "got", "expected"}},
+        {"frame_error", {"what"}},
+    };
+    for (const auto& [name, fields] : kKinds)
+        if (name == kind) return &fields;
+    return nullptr;
+}
+
+}  // namespace simhost::scenario

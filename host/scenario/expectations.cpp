@@ -1,0 +1,139 @@
+#include "host/scenario/expectations.h"
+
+#include <cmath>
+
+#include "host/record/json.h"
+#include "host/record/number_format.h"
+#include "host/scenario/frame_time.h"
+
+namespace simhost::scenario {
+namespace {
+
+using record::FormatShortest;
+
+bool Matches(const EventValue& have, const EventFieldValue& want) {
+    if (const bool* w = std::get_if<bool>(&want)) {
+        const bool* h = std::get_if<bool>(&have);
+        return h && *h == *w;
+    }
+    if (const auto* w = std::get_if<std::string>(&want)) {
+        const auto* h = std::get_if<std::string>(&have);
+        return h && *h == *w;
+    }
+    const auto* hi = std::get_if<std::int64_t>(&have);
+    const auto* wi = std::get_if<std::int64_t>(&want);
+    if (hi && wi) return *hi == *wi;  // exact, also beyond 2^53
+    const double* hd = std::get_if<double>(&have);
+    if (!hi && !hd) return false;
+    const double h = hi ? static_cast<double>(*hi) : *hd;
+    const double w = wi ? static_cast<double>(*wi) : std::get<double>(want);
+    return h == w;
+}
+
+std::string Describe(const EventExpectation& e) {
+    std::string out = e.kind;
+    for (const auto& [name, value] : e.fields) {
+        out += ' ' + name + '=';
+        if (const bool* b = std::get_if<bool>(&value)) {
+            out += *b ? "true" : "false";
+        } else if (const auto* i = std::get_if<std::int64_t>(&value)) {
+            out += std::to_string(*i);
+        } else if (const double* d = std::get_if<double>(&value)) {
+            out += FormatShortest(*d);
+        } else {
+            record::AppendJsonString(out, std::get<std::string>(value));
+        }
+    }
+    return out;
+}
+
+CheckOutcome EvaluateVariable(const VariableExpectation& x, const VariableReader& read) {
+    CheckOutcome o;
+    o.what = x.var.name;
+    double v = 0.0;
+    const bool readable = read(x.var.name, &v);
+    o.got = readable ? EventValue(v) : EventValue(nullptr);
+    if (x.value) {
+        o.expected = FormatShortest(*x.value) + " +/- " + FormatShortest(x.tolerance);
+        o.ok = readable && std::fabs(v - *x.value) <= x.tolerance;
+        return o;
+    }
+    if (x.min && x.max) {
+        o.expected = FormatShortest(*x.min) + " .. " + FormatShortest(*x.max);
+    } else {
+        o.expected = x.min ? ">= " + FormatShortest(*x.min) : "<= " + FormatShortest(*x.max);
+    }
+    o.ok = readable && !std::isnan(v) && (!x.min || v >= *x.min) && (!x.max || v <= *x.max);
+    return o;
+}
+
+CheckOutcome EvaluateEvents(const EventExpectation& x, const EventLog& log) {
+    std::int64_t count = 0;
+    for (const Event* e : log.OfKind(x.kind)) {
+        bool all = true;
+        for (const auto& [name, want] : x.fields) {
+            const EventValue* have = e->Field(name);
+            all = all && have && Matches(*have, want);
+        }
+        count += all;
+    }
+    CheckOutcome o;
+    o.what = Describe(x);
+    o.got = count;
+    o.expected = x.count ? "count " + std::to_string(*x.count) : "count >= 1";
+    o.ok = x.count ? count == *x.count : count >= 1;
+    return o;
+}
+
+}  // namespace
+
+ExpectationSchedule::ExpectationSchedule(const std::vector<Expectation>& expectations)
+    : all_(expectations), done_(expectations.size(), false) {}
+
+std::vector<const Expectation*> ExpectationSchedule::DueAfter(std::uint64_t frame, std::uint64_t frames,
+                                                              double rate) {
+    if (frame + 1 >= frames) return Rest();
+    std::vector<const Expectation*> due;
+    const double next = FrameTime(frame + 1, rate);
+    for (std::size_t k = 0; k < all_.size(); ++k) {
+        if (done_[k] || !all_[k].t || AtOrBefore(next, *all_[k].t, rate)) continue;
+        done_[k] = true;
+        due.push_back(&all_[k]);
+    }
+    return due;
+}
+
+std::vector<const Expectation*> ExpectationSchedule::Rest() {
+    std::vector<const Expectation*> due;
+    for (std::size_t k = 0; k < all_.size(); ++k) {
+        if (done_[k]) continue;
+        done_[k] = true;
+        due.push_back(&all_[k]);
+    }
+    return due;
+}
+
+CheckOutcome Evaluate(const Expectation& expectation, const VariableReader& read, const EventLog& log) {
+    if (const auto* v = std::get_if<VariableExpectation>(&expectation.check))
+        return EvaluateVariable(*v, read);
+    return EvaluateEvents(std::get<EventExpectation>(expectation.check), log);
+}
+
+Event CheckEvent(double t, const CheckOutcome& o) {
+    return Event{t, "check", {{"ok", o.ok}, {"what", o.what}, {"got", o.got}, {"expected", o.expected}}};
+}
+
+std::string FailureMessage(const std::string& file, const Expectation& x, double t, const CheckOutcome& o) {
+    std::string got;
+    if (const double* d = std::get_if<double>(&o.got)) {
+        got = o.what + " is " + FormatShortest(*d);
+    } else if (const auto* n = std::get_if<std::int64_t>(&o.got)) {
+        got = std::to_string(*n) + " events " + o.what;
+    } else {
+        got = o.what + " cannot be read";
+    }
+    return file + ":" + std::to_string(x.line) + ": check failed at t = " + FormatShortest(t) + ": " + got +
+           ", expected " + o.expected;
+}
+
+}  // namespace simhost::scenario

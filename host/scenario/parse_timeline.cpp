@@ -1,0 +1,188 @@
+// [[at]]: one entry of the timeline, its actions in the order they apply.
+#include <array>
+#include <cstring>
+
+#include "host/scenario/parse_sections.h"
+
+namespace simhost::scenario {
+namespace {
+
+template <typename ActionT>
+void ParseWrites(TableReader& at, std::string_view key, std::vector<Action>& out) {
+    const toml::node* node = at.Take(key);
+    if (!node) return;
+    const std::string what = at.Name() + " " + std::string(key);
+    TableReader table(TableOf(*node, what), what);
+    for (const auto& [k, v] : table.Entries()) {
+        VariableRef var = VariableName(std::string(k->str()), LineOf(*k), "ALB", what);
+        const double value = AnyNumberOf(*v, what + " \"" + var.name + "\"");
+        out.push_back({ActionT{var, value}, var.line});
+    }
+}
+
+void ParseUnpin(TableReader& at, std::vector<Action>& out) {
+    const toml::node* node = at.Take("unpin");
+    if (!node) return;
+    const std::string what = at.Name() + " unpin";
+    for (const auto& v : ArrayOf(*node, what)) {
+        VariableRef var = VariableName(StringOf(v, what), LineOf(v), "ALB", what);
+        out.push_back({UnpinAction{var}, var.line});
+    }
+}
+
+std::array<double, 3> Triple(const toml::node& node, const std::string& what) {
+    const auto& a = ArrayOf(node, what);
+    if (a.size() != 3) throw ScenarioError{LineOf(node), what + ": expected 3 numbers"};
+    return {NumberOf(*a.get(0), what), NumberOf(*a.get(1), what), NumberOf(*a.get(2), what)};
+}
+
+std::vector<std::uint8_t> ClientDataBytes(TableReader& table) {
+    const toml::node* f64 = table.Take("f64");
+    const toml::node* bytes = table.Take("bytes");
+    auto hex = table.String("hex");
+    if ((f64 ? 1 : 0) + (bytes ? 1 : 0) + (hex ? 1 : 0) != 1)
+        throw ScenarioError{table.Line(), table.Name() + ": give exactly one of f64, bytes, hex"};
+    std::vector<std::uint8_t> out;
+    if (f64) {
+        // Little-endian doubles, as an outside tool on the simulator's machine writes them.
+        for (const auto& v : ArrayOf(*f64, table.Name() + " f64")) {
+            const double d = AnyNumberOf(v, table.Name() + " f64");
+            std::uint8_t raw[sizeof d];
+            std::memcpy(raw, &d, sizeof d);
+            out.insert(out.end(), raw, raw + sizeof d);
+        }
+    } else if (bytes) {
+        for (const auto& v : ArrayOf(*bytes, table.Name() + " bytes"))
+            out.push_back(static_cast<std::uint8_t>(IntegerOf(v, table.Name() + " bytes", 0, 255)));
+    } else if (!ParseHex(*hex, &out)) {
+        table.Fail("hex", "malformed hex bytes");
+    }
+    if (out.empty()) throw ScenarioError{table.Line(), table.Name() + ": no bytes to write"};
+    return out;
+}
+
+ClientDataAction ParseClientData(TableReader& table) {
+    ClientDataAction a;
+    auto area = table.String("area");
+    if (!area || area->empty()) table.Fail("area", "missing");
+    a.area = *area;
+    a.offset = static_cast<std::uint32_t>(table.Integer("offset", 0, UINT32_MAX).value_or(0));
+    a.bytes = ClientDataBytes(table);
+    table.Finish();
+    return a;
+}
+
+CameraAction ParseCamera(TableReader& table) {
+    CameraAction a;
+    a.camera.title = table.String("title");
+    a.camera.name = table.String("name");
+    if (const auto* n = table.Take("offset")) a.camera.offsetM = Triple(*n, table.Name() + " offset");
+    if (const auto* n = table.Take("rotation")) a.camera.rotationDeg = Triple(*n, table.Name() + " rotation");
+    a.camera.inside = table.Bool("inside");
+    table.Finish();
+    return a;
+}
+
+ControllerAction ParseController(TableReader& table) {
+    static const char* const kAxes[] = {"X", "Y", "Z", "RX", "RY", "RZ", "SLIDER0", "SLIDER1"};
+    ControllerAction a;
+    a.input.device = static_cast<int>(table.Integer("device", 1, INT32_MAX).value_or(1));
+    auto button = table.Integer("button", 1, 128);  // counted from 1, as the binding files count them
+    auto axis = table.String("axis");
+    auto hat = table.Integer("hat", 1, 4);
+    auto down = table.Bool("down");
+    auto value = table.Integer("value", INT32_MIN, UINT32_MAX);  // a hat's centre is 0xFFFFFFFF (or -1)
+    table.Finish();
+    if ((button ? 1 : 0) + (axis ? 1 : 0) + (hat ? 1 : 0) != 1)
+        throw ScenarioError{table.Line(), table.Name() + ": give exactly one of button, axis, hat"};
+    if (button) {
+        if (value) table.Fail("value", "a button takes down = true|false");
+        a.input.button = static_cast<int>(*button);
+        a.input.down = down.value_or(true);
+        return a;
+    }
+    if (down) table.Fail("down", "only a button goes down");
+    if (!value) table.Fail("value", axis ? "an axis needs its value" : "a hat needs its position");
+    if (axis && *value > INT32_MAX) table.Fail("value", "an axis value is a 32-bit signed number");
+    a.input.value = static_cast<std::int32_t>(static_cast<std::uint32_t>(*value));
+    if (hat) {
+        a.input.hat = static_cast<int>(*hat);
+        return a;
+    }
+    bool known = false;
+    for (const char* name : kAxes) known = known || *axis == name;
+    if (!known) table.Fail("axis", "'" + *axis + "' is none of X, Y, Z, RX, RY, RZ, SLIDER0, SLIDER1");
+    a.input.axis = *axis;
+    return a;
+}
+
+KeyboardAction ParseKeyboard(TableReader& table) {
+    KeyboardAction a;
+    auto key = table.String("key");
+    if (!key || key->empty()) table.Fail("key", "missing");
+    a.input.key = *key;
+    a.input.down = table.Bool("down").value_or(true);
+    a.input.ctrl = table.Bool("ctrl").value_or(false);
+    a.input.alt = table.Bool("alt").value_or(false);
+    a.input.shift = table.Bool("shift").value_or(false);
+    table.Finish();
+    return a;
+}
+
+template <typename ActionT, typename Reader>
+void ParseInline(TableReader& at, std::string_view key, std::vector<Action>& out, Reader reader) {
+    if (const toml::node* node = at.Take(key)) {
+        const std::string what = at.Name() + " " + std::string(key);
+        TableReader table(TableOf(*node, what), what);
+        out.push_back({reader(table), at.Line(key)});
+    }
+}
+
+}  // namespace
+
+TimelineEntry ParseAt(TableReader& at) {
+    TimelineEntry entry;
+    entry.line = at.Line();
+    auto t = at.Number("t");
+    if (!t) at.Fail("t", "missing");
+    if (*t < 0.0) at.Fail("t", "must not be negative");
+    entry.t = *t;
+
+    auto& out = entry.actions;
+    ParseWrites<SetAction>(at, "set", out);
+    ParseWrites<PinAction>(at, "pin", out);
+    ParseUnpin(at, out);
+
+    auto click = at.Integer("click", 0, UINT32_MAX);
+    auto release = at.Bool("release");
+    auto key = at.Integer("key", 0, UINT32_MAX);
+    auto event = at.String("event");
+    auto value = at.EventValue("value");
+    if (release && !click) at.Fail("release", "belongs to a click");
+    if (value && !key && !event) at.Fail("value", "belongs to a key or an event");
+    if (value && key && event)
+        at.Fail("value", "is ambiguous with both key and event; use two [[at]] entries");
+    if (click)
+        out.push_back(
+            {ClickAction{static_cast<std::uint32_t>(*click), release.value_or(false)}, at.Line("click")});
+    if (key) out.push_back({KeyAction{static_cast<std::uint32_t>(*key), value.value_or(0)}, at.Line("key")});
+    if (event) {
+        if (event->empty()) at.Fail("event", "missing the event's name");
+        out.push_back({SimEventAction{*event, value.value_or(0)}, at.Line("event")});
+    }
+    if (auto pause = at.Bool("pause")) out.push_back({PauseAction{*pause}, at.Line("pause")});
+    if (auto menu = at.String("menu")) out.push_back({MenuAction{*menu}, at.Line("menu")});
+    ParseInline<ClientDataAction>(at, "client_data", out, ParseClientData);
+    ParseInline<CameraAction>(at, "camera", out, ParseCamera);
+    ParseInline<ControllerAction>(at, "controller", out, ParseController);
+    ParseInline<KeyboardAction>(at, "keyboard", out, ParseKeyboard);
+    if (auto module = at.String("module")) {
+        if (*module != "restart") at.Fail("module", "'" + *module + "' is not \"restart\"");
+        out.push_back({RestartAction{}, at.Line("module")});
+    }
+    at.Finish();
+    if (out.empty()) throw ScenarioError{entry.line, at.Name() + " entry has no action"};
+    return entry;
+}
+
+}  // namespace simhost::scenario

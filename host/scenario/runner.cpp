@@ -1,0 +1,205 @@
+#include "host/scenario/runner.h"
+
+#include <chrono>
+#include <cmath>
+#include <set>
+
+#include "host/record/events_writer.h"
+#include "host/record/peak_rss.h"
+#include "host/record/progress_line.h"
+#include "host/record/summary.h"
+#include "host/record/trace_writer.h"
+#include "host/scenario/apply_action.h"
+#include "host/scenario/expectations.h"
+#include "host/scenario/frame_time.h"
+#include "host/scenario/timeline.h"
+#include "simhost/host.h"
+
+namespace simhost::scenario {
+namespace {
+
+constexpr const char* kModules[] = {"ZT_ZR5B_SYS", "ZR5B_mod", "ZT_ZR5B_PRXCM"};
+
+// Every A: and B: variable the scenario reads or writes, with its line. L:
+// variables are always readable, and reading one early must not create it
+// before a module does.
+std::vector<VariableRef> VariablesToCheck(const Scenario& s) {
+    std::vector<VariableRef> vars(s.record.vars);
+    for (const auto& e : s.timeline) {
+        for (const auto& a : e.actions) {
+            if (const auto* x = std::get_if<SetAction>(&a.body)) vars.push_back(x->var);
+            if (const auto* x = std::get_if<PinAction>(&a.body)) vars.push_back(x->var);
+            if (const auto* x = std::get_if<UnpinAction>(&a.body)) vars.push_back(x->var);
+        }
+    }
+    for (const auto& x : s.expectations)
+        if (const auto* v = std::get_if<VariableExpectation>(&x.check)) vars.push_back(v->var);
+    std::erase_if(vars, [](const VariableRef& v) { return v.name.rfind("L:", 0) == 0; });
+    return vars;
+}
+
+class Run {
+public:
+    Run(const Scenario& s, const RunOptions& o, std::ostream& err, double rate, std::uint64_t frames)
+        : s_(s),
+          options_(o),
+          rate_(rate),
+          frames_(frames),
+          host_(Config(s, o, rate)),
+          progress_(err, !o.quiet),
+          timeline_(s.timeline),
+          checks_(s.expectations) {}
+
+    int Execute() {
+        std::string error;
+        const bool started = host_.Start(&error);
+        for (const char* name : kModules) summary_.modules.push_back({name, host_.ModuleLoaded(name)});
+        if (!events_.Open(options_.outDir / "events.jsonl"))
+            return Fail(options_.outDir.string() + ": cannot write events.jsonl");
+        if (!started) return Fail(s_.file + ": " + error);
+        for (const auto& v : VariablesToCheck(s_)) {
+            double value;
+            if (!host_.Read(v.name, &value))
+                return Fail(s_.file + ":" + std::to_string(v.line) + ": cannot read variable '" + v.name +
+                            "'");
+        }
+        std::vector<std::string> columns;
+        for (const auto& v : s_.record.vars) columns.push_back(v.name);
+        if (!trace_.Open(options_.outDir / "trace.csv", columns))
+            return Fail(options_.outDir.string() + ": cannot write trace.csv");
+
+        const auto wallStart = std::chrono::steady_clock::now();
+        for (std::uint64_t n = 0; n < frames_; ++n) Frame(n);
+        if (frames_ == 0) Check(checks_.Rest(), 0.0);
+        summary_.wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        progress_.Finish();
+        host_.Stop();
+        if (!trace_.Close()) return Fail(options_.outDir.string() + ": cannot write trace.csv");
+        return Finish(summary_.checksFailed > 0 ? 1 : 0);
+    }
+
+private:
+    static HostConfig Config(const Scenario& s, const RunOptions& o, double rate) {
+        HostConfig c = s.host;
+        c.outDir = o.outDir;
+        c.rate = rate;
+        return c;
+    }
+
+    void Frame(std::uint64_t n) {
+        const double t = FrameTime(n, rate_);
+        for (const Action* a : timeline_.Due(n, rate_)) {
+            if (auto failure = ApplyAction(*a, host_)) {
+                host_.Events().Add(Event{t, "frame_error", {{"what", *failure}}});
+                progress_.Message(s_.file + ":" + std::to_string(a->line) + ": " + *failure);
+            }
+        }
+        host_.Frame();
+        summary_.frames = n + 1;
+        Record(t);
+        Check(checks_.DueAfter(n, frames_, rate_), t);
+        events_.WriteNew(host_.Events());
+        progress_.Update(FrameTime(n + 1, rate_), n + 1);
+    }
+
+    void Record(double t) {
+        values_.resize(s_.record.vars.size());
+        for (std::size_t k = 0; k < values_.size(); ++k) {
+            const std::string& name = s_.record.vars[k].name;
+            if (!host_.Read(name, &values_[k])) values_[k] = std::nan("");
+            if (std::isnan(values_[k]) && nanReported_.insert(k).second)
+                host_.Events().Add(Event{t, "frame_error", {{"what", name}}});
+        }
+        const double every = s_.record.every;
+        if (every > 0.0 && !AtOrAfter(t, static_cast<double>(nextRow_) * every, rate_)) return;
+        trace_.Row(t, values_);
+        if (every > 0.0)
+            while (AtOrAfter(t, static_cast<double>(nextRow_) * every, rate_)) ++nextRow_;
+    }
+
+    void Check(const std::vector<const Expectation*>& due, double t) {
+        const VariableReader read = [&](const std::string& name, double* value) {
+            return host_.Read(name, value);
+        };
+        for (const Expectation* x : due) {
+            const CheckOutcome outcome = Evaluate(*x, read, host_.Events());
+            host_.Events().Add(CheckEvent(t, outcome));
+            if (outcome.ok) {
+                ++summary_.checksPassed;
+            } else {
+                ++summary_.checksFailed;
+                progress_.Message(FailureMessage(s_.file, *x, t, outcome));
+            }
+        }
+    }
+
+    int Fail(const std::string& message) {
+        progress_.Message("zr5b-sim: " + message);
+        return Finish(2);
+    }
+
+    int Finish(int code) {
+        events_.WriteNew(host_.Events());
+        const bool eventsWritten = events_.Close();
+        summary_.simulatedSeconds = FrameTime(summary_.frames, rate_);
+        summary_.framesPerSecond =
+            summary_.wallSeconds > 0.0 ? static_cast<double>(summary_.frames) / summary_.wallSeconds : 0.0;
+        summary_.peakRssMib = record::PeakRssMib();
+        if (record::WriteSummary(options_.outDir / "summary.json", summary_) && eventsWritten) return code;
+        progress_.Message("zr5b-sim: " + options_.outDir.string() + ": cannot write the run's record");
+        return 2;
+    }
+
+    const Scenario& s_;
+    const RunOptions& options_;
+    const double rate_;
+    const std::uint64_t frames_;
+    Host host_;
+    record::ProgressLine progress_;
+    record::TraceWriter trace_;
+    record::EventsWriter events_;
+    record::RunSummary summary_;
+    Timeline timeline_;
+    ExpectationSchedule checks_;
+    std::vector<double> values_;
+    std::set<std::size_t> nanReported_;
+    std::uint64_t nextRow_ = 0;
+};
+
+}  // namespace
+
+std::uint64_t FramesOf(double duration, double rate) {
+    return static_cast<std::uint64_t>(std::ceil(duration * rate - 1e-6));
+}
+
+int RunScenario(const Scenario& scenario, const RunOptions& options, std::ostream& err) {
+    const double rate = options.rate.value_or(scenario.run.rate);
+    const double duration = options.duration.value_or(scenario.run.duration);
+    if (!(rate > 0.0) || !std::isfinite(rate)) {
+        err << "zr5b-sim: the rate must be a positive number of frames per second\n";
+        return 2;
+    }
+    if (!(duration >= 0.0) || !std::isfinite(duration)) {
+        err << "zr5b-sim: the duration must be a number of seconds, not negative\n";
+        return 2;
+    }
+    if (duration * rate > 1e12) {
+        err << "zr5b-sim: " << scenario.file << ": a run of more than 10^12 frames\n";
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(options.outDir, ec);
+    if (ec || !fs::is_directory(options.outDir)) {
+        err << "zr5b-sim: cannot make the output folder " << options.outDir.string() << "\n";
+        return 2;
+    }
+    // A record left by an earlier run in DIR must not pass for this one's.
+    for (const char* name : {"trace.csv", "events.jsonl", "summary.json"})
+        fs::remove(options.outDir / name, ec);
+    Run run(scenario, options, err, rate, FramesOf(duration, rate));
+    return run.Execute();
+}
+
+}  // namespace simhost::scenario

@@ -1,0 +1,26 @@
+// Flying a scenario in the host and writing the run's record into DIR.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "host/scenario/scenario.h"
+
+namespace simhost::scenario {
+
+struct RunOptions {
+    std::filesystem::path outDir;
+    std::optional<double> rate;      // overrides [run] rate
+    std::optional<double> duration;  // overrides [run] duration
+    bool quiet = false;              // no progress line
+};
+
+// The program's exit code: 0 every expectation held, 1 one failed, 2 the
+// scenario or the run could not be set up. Messages go to `err`.
+int RunScenario(const Scenario& scenario, const RunOptions& options, std::ostream& err);
+
+// Frames of a run: enough that frames x dt covers the duration.
+std::uint64_t FramesOf(double duration, double rate);
+
+}  // namespace simhost::scenario

@@ -1,0 +1,159 @@
+// Reading and writing client-data areas. A write reaches every ON_SET
+// request of every client on that area, the writer's own included, as one
+// CLIENT_DATA message queued for the next Dispatch: with the CHANGED flag
+// only when the write changed the requested bytes, without it whenever the
+// write touched them. The message carries the requested bytes as they were
+// right after the write.
+#include <cstring>
+#include <iterator>
+
+#include "host/simconnect/server_state.h"
+
+namespace simhost {
+
+using platform::kFail;
+using platform::kOk;
+using simconnect::ClientDataPeriod;
+using simconnect::HRESULT;
+
+// A request on an area nobody has created yet waits silently and is served
+// once the area exists.
+HRESULT SimConnectServer::RequestClientData(simconnect::HANDLE handle, std::uint32_t clientDataId,
+                                            std::uint32_t requestId, std::uint32_t defineId,
+                                            ClientDataPeriod period, std::uint32_t flags,
+                                            std::uint32_t /*origin*/, std::uint32_t /*interval*/,
+                                            std::uint32_t /*limit*/) {
+    sc::ServerState& s = *impl_;
+    sc::Connection* c = s.Find(handle);
+    if (c == nullptr || period >= ClientDataPeriod::SECOND) return kFail;
+    if (period == ClientDataPeriod::NEVER) {
+        c->clientRequests.erase(requestId);
+        return kOk;
+    }
+    auto name = c->areaNames.find(clientDataId);
+    auto def = c->clientDefinitions.find(defineId);
+    if (name == c->areaNames.end() || def == c->clientDefinitions.end()) return kFail;
+    c->clientRequests.insert_or_assign(
+        requestId,
+        sc::ClientDataRequest{name->second, defineId, def->second, period, flags, s.dispatchSerial, {}});
+    return kOk;
+}
+
+// The data fills the definition's entries in order, cut to unitSize and to
+// the area's end. Fails when the area does not exist, the definition is
+// unknown or not a byte lands inside the area.
+HRESULT SimConnectServer::SetClientData(simconnect::HANDLE handle, std::uint32_t clientDataId,
+                                        std::uint32_t defineId, std::uint32_t /*flags*/,
+                                        std::uint32_t /*reserved*/, std::uint32_t unitSize,
+                                        const void* data) {
+    sc::ServerState& s = *impl_;
+    sc::Connection* c = s.Find(handle);
+    if (c == nullptr || data == nullptr || unitSize == 0) return kFail;
+    auto name = c->areaNames.find(clientDataId);
+    auto def = c->clientDefinitions.find(defineId);
+    if (name == c->areaNames.end() || def == c->clientDefinitions.end()) return kFail;
+    auto area = s.areas.find(name->second);
+    if (area == s.areas.end()) return kFail;
+
+    sc::Bytes& bytes = area->second.bytes;
+    const sc::Bytes before = bytes;
+    const auto* source = static_cast<const std::uint8_t*>(data);
+    std::uint32_t left = unitSize;
+    std::vector<sc::ClientDataEntry> written;
+    for (const sc::ClientDataEntry& e : def->second) {
+        const std::uint32_t n = std::min(e.size, left);
+        if (e.offset < bytes.size()) {
+            const auto inside = static_cast<std::uint32_t>(std::min<std::size_t>(n, bytes.size() - e.offset));
+            std::memcpy(bytes.data() + e.offset, source, inside);
+            written.push_back({e.offset, inside});
+            s.journal.clientData.push_back({s.world.SimTime(), name->second, e.offset, inside, c->name});
+        }
+        source += n;
+        left -= n;
+        if (left == 0) break;
+    }
+    if (written.empty()) return kFail;
+    sc::NotifyClientDataWrite(s, name->second, before, written);
+    return kOk;
+}
+
+bool SimConnectServer::WriteClientDataOutside(const std::string& area, std::uint32_t offset, const void* data,
+                                              std::uint32_t size, const std::string& writer) {
+    sc::ServerState& s = *impl_;
+    auto it = s.areas.find(area);
+    if (it == s.areas.end() || data == nullptr || size == 0 ||
+        std::uint64_t{offset} + size > it->second.bytes.size())
+        return false;
+    const sc::Bytes before = it->second.bytes;
+    std::memcpy(it->second.bytes.data() + offset, data, size);
+    s.journal.clientData.push_back({s.world.SimTime(), area, offset, size, writer});
+    sc::NotifyClientDataWrite(s, area, before, {{offset, size}});
+    return true;
+}
+
+namespace sc {
+
+Bytes ExtractClientData(const Bytes& area, const std::vector<ClientDataEntry>& entries) {
+    Bytes out;
+    for (const ClientDataEntry& e : entries)
+        for (std::uint32_t i = 0; i < e.size; ++i) {
+            const std::size_t at = std::size_t{e.offset} + i;
+            out.push_back(at < area.size() ? area[at] : 0);
+        }
+    return out;
+}
+
+namespace {
+
+bool Overlaps(const std::vector<ClientDataEntry>& a, const std::vector<ClientDataEntry>& b) {
+    for (const ClientDataEntry& x : a)
+        for (const ClientDataEntry& y : b)
+            if (std::uint64_t{x.offset} < std::uint64_t{y.offset} + y.size &&
+                std::uint64_t{y.offset} < std::uint64_t{x.offset} + x.size)
+                return true;
+    return false;
+}
+
+Message ClientDataMessage(std::uint32_t requestId, const ClientDataRequest& r, const Bytes& data) {
+    return DataMessage(simconnect::RECV_ID_CLIENT_DATA, requestId, 0, r.defineId, r.flags, 1, 1, data);
+}
+
+}  // namespace
+
+void NotifyClientDataWrite(ServerState& s, const std::string& area, const Bytes& before,
+                           const std::vector<ClientDataEntry>& written) {
+    const Bytes& after = s.areas.at(area).bytes;
+    for (auto& c : s.connections)
+        for (const auto& [requestId, r] : c->clientRequests) {
+            if (r.area != area || r.period != ClientDataPeriod::ON_SET) continue;
+            Bytes now = ExtractClientData(after, r.entries);
+            const bool due = (r.flags & simconnect::CLIENT_DATA_REQUEST_FLAG_CHANGED)
+                                 ? now != ExtractClientData(before, r.entries)
+                                 : Overlaps(r.entries, written);
+            if (due) c->queue.push_back(ClientDataMessage(requestId, r, now));
+        }
+}
+
+// ONCE and VISUAL_FRAME requests (the latter with CHANGED only when the
+// bytes differ from the last delivery), for areas that exist.
+std::vector<Message> DueClientData(ServerState& s, Connection& c, std::uint64_t serial) {
+    std::vector<Message> out;
+    for (auto it = c.clientRequests.begin(); it != c.clientRequests.end();) {
+        ClientDataRequest& r = it->second;
+        auto area = s.areas.find(r.area);
+        const bool once = r.period == ClientDataPeriod::ONCE;
+        if ((!once && r.period != ClientDataPeriod::VISUAL_FRAME) || r.madeAt >= serial ||
+            area == s.areas.end()) {
+            ++it;
+            continue;
+        }
+        Bytes data = ExtractClientData(area->second.bytes, r.entries);
+        const bool changedOnly = !once && (r.flags & simconnect::CLIENT_DATA_REQUEST_FLAG_CHANGED);
+        if (r.history.Take(data, changedOnly)) out.push_back(ClientDataMessage(it->first, r, data));
+        it = once ? c.clientRequests.erase(it) : std::next(it);
+    }
+    return out;
+}
+
+}  // namespace sc
+}  // namespace simhost

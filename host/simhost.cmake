@@ -1,0 +1,53 @@
+# The library simhost: the simulator itself (gauge system, world, PDK,
+# devices, user interface) that the program zr5b-sim and the tests drive.
+add_library(simhost STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/host.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_module.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_system.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gauges/services_table.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/atmosphere.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/calculator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/eyepoint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/fuel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/key_event_effects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/key_event_table.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/key_events.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/magvar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/motion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/named_variables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/sim_connect_port.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/sim_modules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/sim_var_catalogue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/sim_vars.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/start_state.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/units.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/variable_ref.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pdk/native_path.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pdk/provider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pdk/rendering_service.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pdk/sound_service.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pdk/window_service.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/devices/controllers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/devices/keyboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/devices/sound_kit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/devices/wav.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/message_boxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/text16.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ui/windows.cpp)
+target_include_directories(simhost PUBLIC
+  ${CMAKE_CURRENT_LIST_DIR}/include
+  ${PROJECT_SOURCE_DIR}
+  ${PROJECT_SOURCE_DIR}/platform/include)
+# The host is the other side of the services table: it never links the platform.
+target_link_libraries(simhost PUBLIC zr_host_simconnect zr_interface dl)
+target_compile_definitions(simhost PRIVATE ZR_MODULE_DIR="${ZR_MODULE_DIR}")
+
+# simhost_export_hooks(<executable>): exports from the program just the hooks
+# through which ZR5B_mod's platform finds the host (dlsym(RTLD_DEFAULT, ...)).
+file(WRITE ${CMAKE_BINARY_DIR}/simhost_hooks.list "{\n  ZrSimModuleHostHooks;\n};\n")
+function(simhost_export_hooks target)
+  set(list ${CMAKE_BINARY_DIR}/simhost_hooks.list)
+  target_link_options(${target} PRIVATE -Wl,--dynamic-list=${list})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
+endfunction()

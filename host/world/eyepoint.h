@@ -1,0 +1,36 @@
+// The eyepoint record that the simulator's window module hands out: the
+// eye's position as signed 64-bit fixed point (latitude in metres north of
+// the equator x 2^32, longitude in 1/2^64 of a full turn, altitude in
+// metres x 2^32), then pitch, bank and heading in 1/2^64 of a full turn.
+// The eye is the aircraft's position moved by the camera's offset in body
+// axes (plus the default eyepoint while the camera is in the cockpit).
+#pragma once
+
+#include <cstdint>
+
+#include "host/world/attitude.h"
+#include "host/world/sim_vars.h"
+
+namespace simhost {
+
+struct EyepointRecord {
+    std::int64_t latitude;
+    std::int64_t longitude;
+    std::int64_t altitude;
+    std::int64_t pitch;
+    std::int64_t bank;
+    std::int64_t heading;
+};
+
+namespace eyepoint {
+constexpr double kMetresPerRadian = 6367311.808297305;
+constexpr double kFixed32 = 4294967296.0;
+// Fixed point of a latitude (radians), longitude (degrees) and altitude (metres), saturating.
+std::int64_t LatitudeFixed(double latitudeRad);
+std::int64_t LongitudeFixed(double longitudeDeg);
+std::int64_t AltitudeFixed(double altitudeM);
+}  // namespace eyepoint
+
+EyepointRecord ComputeEyepoint(const SimVars& vars, const Vec3& eyeBodyOffsetM);
+
+}  // namespace simhost

@@ -1,0 +1,13 @@
+// The fuel tanks: the total fuel weight is the sum of every tank at
+// 6.7 pounds per US gallon (the add-on writes the tank quantities).
+#pragma once
+
+#include "host/world/sim_vars.h"
+
+namespace simhost {
+
+constexpr double kFuelPoundsPerGallon = 6.7;
+
+void UpdateFuel(SimVars& vars);
+
+}  // namespace simhost

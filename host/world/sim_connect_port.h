@@ -1,0 +1,52 @@
+// The world as the SimConnect server sees it: the user aircraft's variables
+// by datum and unit, simulator events from the key-event table, the objects
+// around the aircraft and the run's time.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/simconnect/world_port.h"
+#include "host/world/key_events.h"
+#include "host/world/sim_vars.h"
+
+namespace simhost {
+
+class SimConnectPort final : public SimConnectWorld {
+public:
+    SimConnectPort(SimVars& vars, KeyEvents& keys, std::function<double()> now)
+        : vars_(vars), keys_(keys), now_(std::move(now)) {}
+
+    bool ReadVariable(std::uint32_t objectId, const std::string& datum, const std::string& unit,
+                      double* value) override;
+    bool ReadString(std::uint32_t objectId, const std::string& datum, std::string* value) override;
+    bool ReadLatLonAlt(std::uint32_t objectId, const std::string& datum, simconnect::LatLonAlt* value) override;
+    bool WriteVariable(std::uint32_t objectId, const std::string& datum, const std::string& unit,
+                       double value) override;
+    bool KnowsSimEvent(const std::string& name) override;
+    void ApplySimEvent(const std::string& name, std::uint32_t value) override;
+    void KeyReachedSimulator(const std::string& keyText, bool down) override;
+    std::vector<std::uint32_t> ObjectsWithin(double radiusMeters, simconnect::SimObjectType type) override;
+    bool ObjectExists(std::uint32_t objectId) override { return objectId == 0; }
+    double SimTime() override { return now_(); }
+
+    struct Key {
+        double t;
+        std::string text;
+        bool down;
+    };
+    // Keys no input group captured, in order.
+    const std::vector<Key>& KeysReachedSimulator() const { return keysReached_; }
+
+private:
+    // The variable and index of a datum, or false.
+    bool Resolve(std::uint32_t objectId, const std::string& datum, std::int32_t* var, std::int32_t* index) const;
+
+    SimVars& vars_;
+    KeyEvents& keys_;
+    std::function<double()> now_;
+    std::vector<Key> keysReached_;
+};
+
+}  // namespace simhost

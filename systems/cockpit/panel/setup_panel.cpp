@@ -1,0 +1,7 @@
+#include "systems/cockpit/panel/setup_panel.h"
+
+// The gauge is installed now; the panel's drawing and its options come with
+// the set-up panel itself.
+void SetupPanelGaugeCallback(gauge::GaugeHeader*, std::int32_t, std::uintptr_t) {}
+
+std::int32_t SetupPanelMouseHandler(gauge::PixPoint*, std::uint32_t) { return 1; }

@@ -1,0 +1,23 @@
+// Module stop of everything that hangs on the PDK provider.
+#include "systems/cockpit/control_sounds.h"
+#include "systems/cockpit/panel/warning_light_plugin.h"
+#include "systems/core/core_records.h"
+
+void ShutdownPdk() {
+    LifeCycle& lc = g_lifeCycle;
+    if (lc.renderingService) lc.renderingService->RemovePlugInTexture(kWarnLightsTexture);
+    // Each module start queries both services again.
+    if (lc.renderingService) {
+        lc.renderingService->Release();
+        lc.renderingService = nullptr;
+    }
+    if (lc.windowService) {
+        lc.windowService->Release();
+        lc.windowService = nullptr;
+    }
+    ReleaseControlSounds();
+    if (lc.pdkProvider) {
+        lc.pdkProvider->Release();
+        lc.pdkProvider = nullptr;
+    }
+}

@@ -1,0 +1,152 @@
+#include "host/scenario/expectations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "host/scenario/parser.h"
+
+namespace simhost::scenario {
+namespace {
+
+Scenario Parse(const std::string& text) {
+    Scenario s;
+    std::string error;
+    EXPECT_TRUE(ParseScenario(text, "x.toml", &s, &error)) << error;
+    return s;
+}
+
+TEST(Expectations, AreCheckedAfterTheLastFrameAtOrBeforeT) {
+    // 8 Hz, 16 frames: frame n runs at n x 0.125 s.
+    const struct {
+        const char* t;
+        std::uint64_t frame;
+    } cases[] = {
+        {"0", 0},        {"0.1", 0},    {"0.125", 1},  {"0.2", 1},
+        {"1.0", 8},      {"1.874", 14}, {"1.875", 15}, {"5", 15},  // past the last frame: at the end
+        {"\"end\"", 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        Scenario s = Parse(std::string("[[expect]]\nt = ") + c.t + "\nvar = \"L:X\"\nvalue = 0\n");
+        ExpectationSchedule schedule(s.expectations);
+        std::vector<std::uint64_t> checkedAfter;
+        for (std::uint64_t n = 0; n < 16; ++n)
+            for (std::size_t k = schedule.DueAfter(n, 16, 8.0).size(); k > 0; --k) checkedAfter.push_back(n);
+        EXPECT_EQ(checkedAfter, std::vector<std::uint64_t>{c.frame});
+    }
+}
+
+TEST(Expectations, ARunWithoutFramesChecksEverythingOnce) {
+    Scenario s = Parse(
+        "[[expect]]\nt = 1\nvar = \"L:X\"\nvalue = 0\n[[expect]]\nt = \"end\"\nvar = \"L:X\"\nmax = 0\n");
+    ExpectationSchedule schedule(s.expectations);
+    EXPECT_EQ(schedule.Rest().size(), 2u);
+    EXPECT_TRUE(schedule.Rest().empty());
+}
+
+TEST(Expectations, VariableValueToleranceAndRange) {
+    const double nan = std::nan("");
+    const struct {
+        const char* check;
+        double got;
+        bool ok;
+        const char* expected;
+    } cases[] = {
+        {"value = 1", 1.0, true, "1 +/- 1e-09"},
+        {"value = 1", 1.0 + 1e-10, true, "1 +/- 1e-09"},
+        {"value = 1", 1.0 + 2e-9, false, "1 +/- 1e-09"},
+        {"value = 1", nan, false, "1 +/- 1e-09"},
+        {"value = 1\ntolerance = 0.5", 1.5, true, "1 +/- 0.5"},
+        {"value = 1\ntolerance = 0.5", 0.49, false, "1 +/- 0.5"},
+        {"min = 0\nmax = 10", 10.0, true, "0 .. 10"},
+        {"min = 0\nmax = 10", 10.0001, false, "0 .. 10"},
+        {"min = 0\nmax = 10", nan, false, "0 .. 10"},
+        {"min = -2.5", -2.5, true, ">= -2.5"},
+        {"max = 3", 3.5, false, "<= 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.check);
+        Scenario s = Parse(std::string("[[expect]]\nt = 1\nvar = \"L:X\"\n") + c.check + "\n");
+        const VariableReader read = [&](const std::string& name, double* v) {
+            *v = c.got;
+            return name == "L:X";
+        };
+        const CheckOutcome o = Evaluate(s.expectations[0], read, EventLog{});
+        EXPECT_EQ(o.ok, c.ok);
+        EXPECT_EQ(o.what, "L:X");
+        EXPECT_EQ(o.expected, c.expected);
+    }
+}
+
+TEST(Expectations, UnreadableVariableFailsWithNothingGot) {
+    Scenario s = Parse("[[expect]]\nt = 1\nvar = \"A:NO SUCH, feet\"\nmin = 0\n");
+    const CheckOutcome o = Evaluate(
+        s.expectations[0], [](const std::string&, double*) { return false; }, EventLog{});
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(std::holds_alternative<std::nullptr_t>(o.got));
+    EXPECT_EQ(FailureMessage("x.toml", s.expectations[0], 1.0, o),
+              "x.toml:1: check failed at t = 1: A:NO SUCH, feet cannot be read, expected >= 0");
+}
+
+TEST(Expectations, EventCountsMatchEveryGivenField) {
+    EventLog log;
+    log.Add({0.5,
+             "key_event",
+             {{"id", std::int64_t{65962}}, {"value", std::int64_t{1}}, {"name", std::string("A")}}});
+    log.Add({0.6, "key_event", {{"id", std::int64_t{65962}}, {"value", std::int64_t{0}}}});
+    log.Add({0.7, "key_event", {{"id", std::int64_t{65962}}, {"value", std::int64_t{1}}}});
+    log.Add({0.8, "module", {{"name", std::string("ZT_ZR5B_SYS")}, {"phase", std::string("start")}}});
+    log.Add({0.9, "text", {{"text", std::string("hi")}, {"seconds", 2.5}}});
+    const struct {
+        const char* event;
+        bool ok;
+        std::int64_t got;
+        const char* what;
+        const char* expected;
+    } cases[] = {
+        {"{ kind = \"key_event\", id = 65962, value = 1 }\ncount = 2", true, 2, "key_event id=65962 value=1",
+         "count 2"},
+        {"{ kind = \"key_event\", id = 65962, value = 1 }\ncount = 1", false, 2, "key_event id=65962 value=1",
+         "count 1"},
+        {"{ kind = \"key_event\", id = 65962 }", true, 3, "key_event id=65962", "count >= 1"},
+        {"{ kind = \"key_event\", value = 1.0 }", true, 2, "key_event value=1", "count >= 1"},
+        {"{ kind = \"key_event\", name = \"A\" }", true, 1, "key_event name=\"A\"", "count >= 1"},
+        {"{ kind = \"key_event\", id = 65963 }", false, 0, "key_event id=65963", "count >= 1"},
+        {"{ kind = \"key_event\", id = 65963 }\ncount = 0", true, 0, "key_event id=65963", "count 0"},
+        {"{ kind = \"module\", name = \"ZT_ZR5B_SYS\", phase = \"start\" }", true, 1,
+         "module name=\"ZT_ZR5B_SYS\" phase=\"start\"", "count >= 1"},
+        {"{ kind = \"text\", seconds = 2.5 }", true, 1, "text seconds=2.5", "count >= 1"},
+        {"{ kind = \"text\", seconds = \"2.5\" }", false, 0, "text seconds=\"2.5\"", "count >= 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        Scenario s = Parse(std::string("[[expect]]\nt = \"end\"\nevent = ") + c.event + "\n");
+        const CheckOutcome o = Evaluate(
+            s.expectations[0], [](const std::string&, double*) { return false; }, log);
+        EXPECT_EQ(o.ok, c.ok);
+        EXPECT_EQ(std::get<std::int64_t>(o.got), c.got);
+        EXPECT_EQ(o.what, c.what);
+        EXPECT_EQ(o.expected, c.expected);
+    }
+}
+
+TEST(Expectations, CheckEventCarriesTheOutcome) {
+    const CheckOutcome o{false, "L:FLAP_LEVER", 0.0, "1 +/- 1e-09"};
+    const Event e = CheckEvent(10.0, o);
+    EXPECT_EQ(e.t, 10.0);
+    EXPECT_EQ(e.kind, "check");
+    ASSERT_EQ(e.fields.size(), 4u);
+    EXPECT_EQ(std::get<bool>(*e.Field("ok")), false);
+    EXPECT_EQ(std::get<std::string>(*e.Field("what")), "L:FLAP_LEVER");
+    EXPECT_EQ(std::get<double>(*e.Field("got")), 0.0);
+    EXPECT_EQ(std::get<std::string>(*e.Field("expected")), "1 +/- 1e-09");
+    Expectation x;
+    x.line = 42;
+    EXPECT_EQ(FailureMessage("f.toml", x, 10.0, o),
+              "f.toml:42: check failed at t = 10: L:FLAP_LEVER is 0, expected 1 +/- 1e-09");
+}
+
+}  // namespace
+}  // namespace simhost::scenario

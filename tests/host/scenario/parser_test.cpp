@@ -1,0 +1,298 @@
+#include "host/scenario/parser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace simhost::scenario {
+namespace {
+
+const std::string kDir = ZR_SCENARIO_TEST_DIR;
+
+std::string ErrorOf(const std::string& text) {
+    Scenario s;
+    std::string error;
+    EXPECT_FALSE(ParseScenario(text, kDir + "/s.toml", &s, &error));
+    return error.substr(error.find("s.toml"));
+}
+
+template <typename T>
+const T& As(const Action& a) {
+    return std::get<T>(a.body);
+}
+
+TEST(ScenarioParser, ReadsEveryKeyOfTheExample) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(LoadScenario(kDir + "/all_keys.toml", &s, &error)) << error;
+    const HostConfig& h = s.host;
+    EXPECT_EQ(s.run.duration, 60.0);
+    EXPECT_EQ(s.run.rate, 60.0);
+    EXPECT_EQ(h.rate, 60.0);
+    EXPECT_EQ(h.seed, 1u);
+    EXPECT_EQ(h.calendarTime, 1780315200);
+    EXPECT_TRUE(h.start.onGround);
+    EXPECT_EQ(h.start.latitudeDeg, 47.0);
+    EXPECT_EQ(h.start.longitudeDeg, -122.0);
+    EXPECT_EQ(h.start.headingDeg, 180.0);
+    EXPECT_TRUE(h.start.readyToFly);
+    EXPECT_EQ(h.environment.seaLevelPressureHpa, 1013.25);
+    EXPECT_EQ(h.environment.surface, "asphalt");
+    EXPECT_EQ(h.environment.surfaceCondition, "dry");
+    EXPECT_FALSE(h.withhold.flightModel || h.withhold.clock || h.withhold.magvar || h.withhold.eyepoint ||
+                 h.withhold.pdk || h.withhold.rendering || h.withhold.window || h.withhold.simconnect);
+
+    ASSERT_EQ(h.initial.size(), 2u);  // file order
+    EXPECT_EQ(h.initial[0], (std::pair<std::string, double>{"A:FUEL TANK SELECTOR:1, enum", 0.0}));
+    EXPECT_EQ(h.initial[1], (std::pair<std::string, double>{"L:ALT_BARO", 29.92}));
+
+    ASSERT_EQ(h.configFiles.size(), 3u);
+    EXPECT_EQ(h.configFiles[0].path, "axis.cfg");
+    const std::string axis = "[PITCH]\nNull=0.1\nResponse=0.5\n";
+    EXPECT_EQ(h.configFiles[0].bytes, std::vector<std::uint8_t>(axis.begin(), axis.end()));
+    EXPECT_EQ(h.configFiles[1].path, "general.kpdx");
+    ASSERT_EQ(h.configFiles[1].bytes.size(), 20u);
+    EXPECT_EQ(h.configFiles[1].bytes[0], 0x01);
+    EXPECT_EQ(h.configFiles[1].bytes[14], 0x56);
+    EXPECT_EQ(h.configFiles[1].bytes[15], 0x40);
+    EXPECT_EQ(h.configFiles[2].path, "tcn.ktd");
+    EXPECT_EQ(h.configFiles[2].bytes.size(), 20u);  // the fixture's bytes
+    ASSERT_EQ(h.simFiles.size(), 1u);
+    EXPECT_EQ(h.simFiles[0].path, "SimObjects/Airplanes/ZT_ZR5_B/aircraft.cfg");
+    ASSERT_EQ(h.roamingFiles.size(), 1u);
+    EXPECT_EQ(h.roamingFiles[0].path.substr(h.roamingFiles[0].path.rfind('/')), "/cameras.cfg");
+    EXPECT_EQ(h.roamingFiles[0].bytes.size(), 43u);  // the fixture's bytes
+
+    EXPECT_EQ(s.record.every, 0.1);
+    ASSERT_EQ(s.record.vars.size(), 4u);
+    EXPECT_EQ(s.record.vars[0].name, "A:PLANE ALTITUDE, feet");
+    EXPECT_EQ(s.record.vars[3].name, "B:busPower[2]");
+
+    ASSERT_EQ(h.traffic.size(), 1u);
+    EXPECT_EQ(h.traffic[0].id, 7u);
+    EXPECT_EQ(h.traffic[0].atcModel, "F16C");
+    EXPECT_EQ(h.traffic[0].title, "Traffic jet");
+    EXPECT_EQ(h.traffic[0].altitudeFt, 5000.0);
+    EXPECT_EQ(h.traffic[0].com2StandbyMhz, 118.0);
+    ASSERT_EQ(h.navaids.size(), 1u);
+    EXPECT_EQ(h.navaids[0].kind, NavaidKind::Ils);
+    EXPECT_EQ(h.navaids[0].ident, "ISEA");
+    EXPECT_EQ(h.navaids[0].frequencyMhz, 110.30);
+    EXPECT_EQ(h.navaids[0].courseDeg, 163.0);
+    EXPECT_EQ(h.navaids[0].glideSlopeDeg, 3.0);
+
+    ASSERT_EQ(s.timeline.size(), 5u);
+    EXPECT_EQ(As<ClickAction>(s.timeline[0].actions.at(0)).customEvent, 0x11013u);
+    EXPECT_EQ(As<KeyAction>(s.timeline[1].actions.at(0)).id, 65570u);
+    const auto& elevator = As<SimEventAction>(s.timeline[2].actions.at(0));
+    EXPECT_EQ(elevator.name, "AXIS_ELEVATOR_SET");
+    EXPECT_EQ(elevator.value, static_cast<std::uint32_t>(-8000));
+    ASSERT_EQ(s.timeline[3].actions.size(), 4u);
+    EXPECT_EQ(As<SetAction>(s.timeline[3].actions[0]).var.name, "L:GPUH");
+    EXPECT_EQ(As<SetAction>(s.timeline[3].actions[1]).var.name, "A:EXIT OPEN:0, percent");
+    EXPECT_EQ(As<PinAction>(s.timeline[3].actions[2]).value, 100.0);
+    EXPECT_EQ(As<UnpinAction>(s.timeline[3].actions[3]).var.name, "A:TURB ENG CORRECTED N2:1, percent");
+    const auto& at5 = s.timeline[4].actions;
+    ASSERT_EQ(at5.size(), 7u);
+    EXPECT_TRUE(As<PauseAction>(at5[0]).paused);
+    EXPECT_EQ(As<MenuAction>(at5[1]).text, "Set Afterburner Threshold");
+    const auto& cd = As<ClientDataAction>(at5[2]);
+    EXPECT_EQ(cd.area, "ORVANE_QDRX");
+    ASSERT_EQ(cd.bytes.size(), 48u);
+    double first, second;
+    std::memcpy(&first, cd.bytes.data(), 8);
+    std::memcpy(&second, cd.bytes.data() + 8, 8);
+    EXPECT_EQ(first, 250.0);
+    EXPECT_EQ(second, -1.0);
+    const auto& camera = As<CameraAction>(at5[3]).camera;
+    EXPECT_EQ(camera.title, "Virtual Cockpit");
+    EXPECT_EQ(camera.name, "Pilot");
+    EXPECT_EQ(camera.rotationDeg, (std::array<double, 3>{0.0, 0.0, 30.0}));
+    EXPECT_EQ(camera.inside, true);
+    const auto& controller = As<ControllerAction>(at5[4]).input;
+    EXPECT_EQ(controller.device, 1);
+    EXPECT_EQ(controller.button, 5);
+    EXPECT_TRUE(controller.down);
+    const auto& keyboard = As<KeyboardAction>(at5[5]).input;
+    EXPECT_EQ(keyboard.key, "A");
+    EXPECT_TRUE(keyboard.down);
+    EXPECT_TRUE(std::holds_alternative<RestartAction>(at5[6].body));
+    ASSERT_EQ(h.controllers.size(), 1u);  // none declared: one of the default kind
+    EXPECT_EQ(h.controllers[0].name, VirtualController{}.name);
+
+    ASSERT_EQ(s.expectations.size(), 2u);
+    const auto& flap = std::get<VariableExpectation>(s.expectations[0].check);
+    EXPECT_EQ(s.expectations[0].t, 10.0);
+    EXPECT_EQ(flap.var.name, "L:FLAP_LEVER");
+    EXPECT_EQ(flap.value, 1.0);
+    EXPECT_EQ(flap.tolerance, 1e-9);
+    const auto& key = std::get<EventExpectation>(s.expectations[1].check);
+    EXPECT_FALSE(s.expectations[1].t.has_value());
+    EXPECT_EQ(key.kind, "key_event");
+    ASSERT_EQ(key.fields.size(), 2u);
+    EXPECT_EQ(key.fields[0].first, "id");
+    EXPECT_EQ(std::get<std::int64_t>(key.fields[0].second), 65962);
+    EXPECT_EQ(key.count, 1);
+}
+
+TEST(ScenarioParser, ReadsControllersAndTheSoundWithheld) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(
+        ParseScenario("[withhold]\nsound = true\n"
+                      "[[controller]]\nname = \"Stick\"\nguid = \"{6F1D2B61-D5A0-11CF-BFC7-444553540000}\"\n"
+                      "buttons = 128\nhats = 4\nread_fails = true\n"
+                      "[[controller]]\n"
+                      "[[at]]\nt = 0\ncontroller = { device = 2, hat = 1, value = 0xFFFFFFFF }\n",
+                      "c.toml", &s, &error))
+        << error;
+    EXPECT_TRUE(s.host.withhold.sound);
+    ASSERT_EQ(s.host.controllers.size(), 2u);
+    const VirtualController& stick = s.host.controllers[0];
+    EXPECT_EQ(stick.name, "Stick");
+    EXPECT_EQ(stick.instanceGuid.data1, 0x6F1D2B61u);
+    EXPECT_EQ(stick.instanceGuid.data2, 0xD5A0u);
+    EXPECT_EQ(stick.instanceGuid.data3, 0x11CFu);
+    const std::uint8_t data4[8] = {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00};
+    EXPECT_EQ(std::memcmp(stick.instanceGuid.data4, data4, 8), 0);
+    EXPECT_EQ(stick.buttons, 128u);
+    EXPECT_EQ(stick.hats, 4u);
+    EXPECT_TRUE(stick.readFails);
+    EXPECT_EQ(s.host.controllers[1].name, VirtualController{}.name);
+    const auto& hat = As<ControllerAction>(s.timeline.at(0).actions.at(0)).input;
+    EXPECT_EQ(hat.device, 2);
+    EXPECT_EQ(hat.hat, 1);
+    EXPECT_EQ(hat.value, -1);  // centred
+}
+
+TEST(ScenarioParser, UnknownKeyInAnyTableNamesFileLineAndKey) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"tracks = 1\n", "s.toml:1: unknown key 'tracks' in the scenario"},
+        {"[run]\nrate = 8\ndurration = 1\n", "s.toml:3: unknown key 'durration' in [run]"},
+        {"[start]\nheadng = 1\n", "s.toml:2: unknown key 'headng' in [start]"},
+        {"[environment]\nwind = 1\n", "s.toml:2: unknown key 'wind' in [environment]"},
+        {"[withhold]\nsounds = true\n", "s.toml:2: unknown key 'sounds' in [withhold]"},
+        {"[[controller]]\nname = \"x\"\nbutons = 1\n", "s.toml:3: unknown key 'butons' in [[controller]]"},
+        {"[record]\nvar = []\n", "s.toml:2: unknown key 'var' in [record]"},
+        {"[files]\n\"a.cfg\" = { txt = \"\" }\n", "s.toml:2: unknown key 'txt' in [files] \"a.cfg\""},
+        {"[[traffic]]\nid = 7\nname = \"x\"\n", "s.toml:3: unknown key 'name' in [[traffic]]"},
+        {"[[navaid]]\nkind = \"VOR\"\nfrequency = 114.0\nradial = 1\n",
+         "s.toml:4: unknown key 'radial' in [[navaid]]"},
+        {"[[at]]\nt = 1\npuase = true\n", "s.toml:3: unknown key 'puase' in [[at]]"},
+        {"[[at]]\nt = 1\nclient_data = { area = \"A\", f64 = [1.0], size = 8 }\n",
+         "s.toml:3: unknown key 'size' in [[at]] client_data"},
+        {"[[at]]\nt = 1\ncamera = { zoom = 1 }\n", "s.toml:3: unknown key 'zoom' in [[at]] camera"},
+        {"[[at]]\nt = 1\ncontroller = { button = 1, pressed = true }\n",
+         "s.toml:3: unknown key 'pressed' in [[at]] controller"},
+        {"[[at]]\nt = 1\nkeyboard = { key = \"A\", control = true }\n",
+         "s.toml:3: unknown key 'control' in [[at]] keyboard"},
+        {"[[expect]]\nt = 1\nvar = \"L:X\"\nvalue = 1\ntol = 1\n",
+         "s.toml:5: unknown key 'tol' in [[expect]]"},
+        {"[[expect]]\nt = 1\nevent = { kind = \"key_event\", identifier = 1 }\n",
+         "s.toml:3: unknown key 'identifier' in [[expect]] event (not a field of key_event events)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ErrorOf(c.text), c.error);
+    }
+}
+
+TEST(ScenarioParser, WrongTypesAndValuesNameFileLineAndKey) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"[run]\nduration = \"60\"\n", "s.toml:2: [run] duration: expected a number, got a string"},
+        {"[run]\nseed = 1.5\n", "s.toml:2: [run] seed: expected an integer, got a floating-point number"},
+        {"[run]\nrate = 0\n", "s.toml:2: [run] rate: must be positive"},
+        {"[run]\nduration = inf\n", "s.toml:2: [run] duration: expected a finite number"},
+        {"[run]\ncalendar_time = \"2026-06-01\"\n",
+         "s.toml:2: [run] calendar_time: '2026-06-01' is no RFC 3339 date-time like 2026-06-01T12:00:00Z"},
+        {"[start]\non_ground = 1\n", "s.toml:2: [start] on_ground: expected a boolean, got an integer"},
+        {"[environment]\nsurface = \"tarmac\"\n",
+         "s.toml:2: [environment] surface: 'tarmac' is none of asphalt, concrete, grass, dirt, snow, ice, "
+         "water"},
+        {"[initial]\n\"L:X\" = \"1\"\n", "s.toml:2: [initial] \"L:X\": expected a number, got a string"},
+        {"[initial]\n\"PLANE ALTITUDE\" = 1\n",
+         "s.toml:2: [initial]: 'PLANE ALTITUDE' is no variable name (\"A:NAME[:i], unit\", \"L:NAME\")"},
+        {"[files]\n\"../x.cfg\" = { text = \"\" }\n",
+         "s.toml:2: [files] \"../x.cfg\": a relative path with '/' and no '.' or '..' parts"},
+        {"[files]\n\"a\" = { hex = \"0\" }\n", "s.toml:2: [files] \"a\" hex: malformed hex bytes"},
+        {"[files]\n\"a\" = { text = \"x\", hex = \"00\" }\n",
+         "s.toml:2: [files] \"a\": give exactly one of text, hex, path"},
+        {"[record]\nvars = \"A:X, feet\"\n", "s.toml:2: [record] vars: expected an array, got a string"},
+        {"[record]\nvars = [\"A:PLANE ALTITUDE\"]\n",
+         "s.toml:2: [record] vars: 'A:PLANE ALTITUDE' is no variable name (\"A:NAME[:i], unit\", \"L:NAME\", "
+         "\"B:field[i]\")"},
+        {"[at]\nt = 1\n", "s.toml:1: [[at]]: expected an array, got a table"},
+        {"[[at]]\nclick = 1\n", "s.toml:1: [[at]] t: missing"},
+        {"[[at]]\nt = 1\nclick = \"0x11013\"\n", "s.toml:3: [[at]] click: expected an integer, got a string"},
+        {"[[at]]\nt = 1\nkey = 1\nvalue = 4294967296\n",
+         "s.toml:4: [[at]] value: 4294967296 is outside -2147483648 .. 4294967295"},
+        {"[[at]]\nt = 1\nrelease = true\n", "s.toml:3: [[at]] release: belongs to a click"},
+        {"[[at]]\nt = 1\nmodule = \"reload\"\n", "s.toml:3: [[at]] module: 'reload' is not \"restart\""},
+        {"[[at]]\nt = 1\n", "s.toml:1: [[at]] entry has no action"},
+        {"[[controller]]\nguid = \"6F1D2B61-D5A0-11CF-BFC7\"\n",
+         "s.toml:2: [[controller]] guid: '6F1D2B61-D5A0-11CF-BFC7' is no GUID like "
+         "{6F1D2B61-D5A0-11CF-BFC7-444553540000}"},
+        {"[[at]]\nt = 1\ncontroller = { button = 0 }\n",
+         "s.toml:3: [[at]] controller button: 0 is outside 1 .. 128"},
+        {"[[at]]\nt = 1\ncontroller = { axis = \"X\", value = 2147483648 }\n",
+         "s.toml:3: [[at]] controller value: an axis value is a 32-bit signed number"},
+        {"[[at]]\nt = 1\ncontroller = { axis = \"W\", value = 1 }\n",
+         "s.toml:3: [[at]] controller axis: 'W' is none of X, Y, Z, RX, RY, RZ, SLIDER0, SLIDER1"},
+        {"[[expect]]\nt = \"later\"\nvar = \"L:X\"\nvalue = 1\n",
+         "s.toml:2: [[expect]] t: expected a time in seconds or \"end\""},
+        {"[[expect]]\nt = 1\nvar = \"L:X\"\n", "s.toml:3: [[expect]] var: needs value, min or max"},
+        {"[[expect]]\nt = 1\nvar = \"L:X\"\nmin = 2\nmax = 1\n", "s.toml:4: [[expect]] min: is above max"},
+        {"[[expect]]\nt = 1\nevent = { kind = \"keyevent\" }\n",
+         "s.toml:3: [[expect]] event kind: no events are of kind 'keyevent'"},
+        {"[[expect]]\nt = 1\nevent = { kind = \"menu\" }\nvalue = 1\n",
+         "s.toml:4: [[expect]] value: belongs to a var"},
+        {"[run\n", "s.toml:1: "},  // the TOML reader's own reason follows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string error = ErrorOf(c.text);
+        if (std::string(c.error).back() == ' ') {
+            EXPECT_EQ(error.substr(0, std::strlen(c.error)), c.error);
+            EXPECT_GT(error.size(), std::strlen(c.error));
+        } else {
+            EXPECT_EQ(error, c.error);
+        }
+    }
+}
+
+TEST(ScenarioParser, MissingFileIsNamed) {
+    Scenario s;
+    std::string error;
+    EXPECT_FALSE(LoadScenario(kDir + "/no_such.toml", &s, &error));
+    EXPECT_EQ(error, kDir + "/no_such.toml: cannot read the scenario file");
+    EXPECT_EQ(ErrorOf("[files]\n\"a\" = { path = \"fixtures/none\" }\n"),
+              "s.toml:2: [files] \"a\" path: cannot read '" + kDir + "/fixtures/none'");
+}
+
+}  // namespace
+}  // namespace simhost::scenario
+
+namespace simhost::scenario {
+namespace {
+
+TEST(ScenarioParser, ShippedScenariosParse) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZR_SCENARIO_DIR)) {
+        if (entry.path().extension() != ".toml") continue;
+        SCOPED_TRACE(entry.path().string());
+        Scenario s;
+        std::string error;
+        EXPECT_TRUE(LoadScenario(entry.path(), &s, &error)) << error;
+        ++count;
+    }
+    EXPECT_GE(count, 1);
+}
+
+}  // namespace
+}  // namespace simhost::scenario
