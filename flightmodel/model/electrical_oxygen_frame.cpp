@@ -1,0 +1,5 @@
+// Electrical and oxygen systems. The models are not in yet: the step changes
+// nothing.
+#include "flightmodel/model/frame_steps.h"
+
+void ElectricalOxygenFrame() {}

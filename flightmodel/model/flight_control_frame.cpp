@@ -1,0 +1,4 @@
+// The flight-control system. The model is not in yet: the step changes nothing.
+#include "flightmodel/model/frame_steps.h"
+
+void FlightControlFrame() {}

@@ -1,0 +1,15 @@
+// The one instance of each module-wide record of the flight model.
+#include "flightmodel/model/model_records.h"
+#include "interface/prx_data_block.h"
+
+SysExportTable g_sysExports{};
+ModuleShell g_shell{};
+SimState g_simState{};
+MassProperties g_massProperties{};
+BodyState g_bodyState{};
+FlightDynamicsState g_dynamics{};
+FlightControlOutputs g_flightControls{};
+LandingGearState g_landingGear{};
+AirDataState g_airData{};
+ElectricalOutputs g_electrical{};
+PrxDataBlock g_prxData{};

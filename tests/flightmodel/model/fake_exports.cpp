@@ -1,0 +1,97 @@
+#include "tests/flightmodel/model/fake_exports.h"
+
+#include "flightmodel/model/model_records.h"
+#include "interface/prx_data_block.h"
+
+namespace {
+
+FakeExports g_fake;
+
+double FakeGetSimVarValue(char kind, const char* name, const char* unit) {
+    std::string key = std::string(1, kind) + ":" + name + ", " + unit;
+    const auto it = g_fake.simVars.find(key);
+    const double value = it != g_fake.simVars.end() ? it->second : 0.0;
+    g_fake.calls.push_back({std::move(key), value});
+    return value;
+}
+
+int FakeSetLVarValue(const char* name, const char*, double value) {
+    g_fake.calls.push_back({std::string("set L:") + name, value});
+    return 0;
+}
+
+int SetDefinition(int definition, double value) {
+    g_fake.calls.push_back({"def " + std::to_string(definition), value});
+    return 1;
+}
+
+int SetEngineVar(int first, int engine, double value) { return SetDefinition(first + engine - 1, value); }
+int Elevator() { return g_fake.elevator; }
+int Aileron() { return g_fake.aileron; }
+int Rudder() { return g_fake.rudder; }
+double Throttle(int) { return 0.0; }
+float FakeFuelSlider() { return -100.0f; }
+double FakeCustomInput(int, int) { return 0.0; }
+int FakeSimText(const char*, int, int) { return 0; }
+int FakeSetLightValue(int, float) { return 1; }
+double GetLVar(int index) { return g_fake.lvarsByIndex.count(index) ? g_fake.lvarsByIndex[index] : 0.0; }
+
+int SetLVarSys(int index, double value) {
+    g_fake.calls.push_back({"set L#" + std::to_string(index), value});
+    return 1;
+}
+
+double Brakes(int) { return 0.0; }
+
+}  // namespace
+
+std::vector<std::string> FakeExports::Reads() const {
+    std::vector<std::string> out;
+    for (const Call& c : calls)
+        if (c.what.compare(0, 4, "set ") != 0 && c.what.compare(0, 4, "def ") != 0) out.push_back(c.what);
+    return out;
+}
+
+std::vector<FakeExports::Call> FakeExports::Writes() const {
+    std::vector<Call> out;
+    for (const Call& c : calls)
+        if (c.what.compare(0, 4, "set ") == 0 || c.what.compare(0, 4, "def ") == 0) out.push_back(c);
+    return out;
+}
+
+FakeExports& Fake() { return g_fake; }
+
+void InstallFakeExports() {
+    g_fake = FakeExports{};
+    g_sysExports = SysExportTable{FakeGetSimVarValue,
+                                  FakeSetLVarValue,
+                                  SetDefinition,
+                                  SetEngineVar,
+                                  SetDefinition,
+                                  SetDefinition,
+                                  Aileron,
+                                  Elevator,
+                                  Rudder,
+                                  Throttle,
+                                  FakeFuelSlider,
+                                  FakeCustomInput,
+                                  FakeSimText,
+                                  FakeSetLightValue,
+                                  GetLVar,
+                                  SetLVarSys,
+                                  Brakes};
+}
+
+void ResetModel() {
+    g_sysExports = {};
+    g_shell = {};
+    g_simState = {};
+    g_massProperties = {};
+    g_bodyState = {};
+    g_dynamics = {};
+    g_flightControls = {};
+    g_landingGear = {};
+    g_airData = {};
+    g_electrical = {};
+    g_prxData = {};
+}

@@ -1,0 +1,30 @@
+// Unit tests' stand-in for the systems module: the bound-export table filled
+// with functions that answer from a map and record every call in order.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct FakeExports {
+    // GetSimVarValue answers "K:NAME, unit" from here; anything else reads 0.
+    std::map<std::string, double> simVars;
+    std::map<int, double> lvarsByIndex;  // GetLVarValue
+    int elevator = 0, aileron = 0, rudder = 0;
+    // Every call, as "K:NAME, unit" for a read, "set L:NAME" for a named
+    // variable and "def N" for a definition write.
+    struct Call {
+        std::string what;
+        double value;
+    };
+    std::vector<Call> calls;
+
+    std::vector<std::string> Reads() const;
+    std::vector<Call> Writes() const;
+};
+
+// The fake in use; InstallFakeExports binds every slot to it and clears it.
+FakeExports& Fake();
+void InstallFakeExports();
+// Every module-wide record back to its value at load, slots unbound.
+void ResetModel();
