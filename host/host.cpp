@@ -15,10 +15,8 @@
 
 #include "host/host_impl.h"
 #include "host/pdk/native_path.h"
-#include "host/world/atmosphere.h"
-#include "host/world/fuel.h"
+#include "host/world/aircraft_config.h"
 #include "host/world/magvar.h"
-#include "host/world/motion.h"
 #include "host/world/start_state.h"
 #include "host/world/variable_ref.h"
 #include "interface/mod_exports.h"
@@ -132,7 +130,7 @@ Host::Impl::Impl(HostConfig cfg)
       clock(config.calendarTime, config.processClockStartMs),
       calculator(vars, named, clock),
       keys(vars, events, [this] { return Now(); }),
-      port(vars, keys, [this] { return Now(); }),
+      port(vars, keys, traffic, [this] { return Now(); }),
       server(port),
       simModules(SimModulesConfig{config.simExportLayout, !config.withhold.clock, !config.withhold.magvar,
                                   !config.withhold.eyepoint, 4, config.sim1MinorVersion}),
@@ -200,6 +198,13 @@ bool Host::Impl::Prepare(std::string* error) {
     if (!InstallFiles(configFolder, config.configFiles, error) || !InstallFiles(simRoot, config.simFiles, error) ||
         !InstallFiles(roamingDir, config.roamingFiles, error))
         return false;
+    const bool aircraftGiven = std::any_of(config.simFiles.begin(), config.simFiles.end(),
+                                           [](const InstalledFile& f) { return f.path == kAircraftConfigPath; });
+    if (!aircraftGiven) {
+        const std::string text = kDefaultAircraftConfig;
+        if (!WriteFile(simRoot / kAircraftConfigPath, std::vector<std::uint8_t>(text.begin(), text.end()), error))
+            return false;
+    }
     const bool generalGiven = std::any_of(config.configFiles.begin(), config.configFiles.end(),
                                           [](const InstalledFile& f) { return f.path == "general.kpdx"; });
     if (config.start.readyToFly && !generalGiven && !WriteFile(configFolder / "general.kpdx", ReadyToFlyGeneral(), error))
@@ -208,10 +213,14 @@ bool Host::Impl::Prepare(std::string* error) {
 }
 
 bool Host::Impl::ApplyInitial(std::string* error) {
+    for (const TrafficObject& t : config.traffic)
+        if (!traffic.Add(t))
+            return *error = "traffic id " + std::to_string(t.id) + " is 0 or given twice", false;
     if (!ApplyStartState(config.start, config.environment, vars, &environment, error)) return false;
-    vars.SetString(vars.Require("TITLE"), 0, "ZR-5B");
-    vars.SetString(vars.Require("ATC MODEL"), 0, "ZR5B");
-    UpdateWorld();
+    world.aircraft = LoadAircraftConfig(simRoot / kAircraftConfigPath);
+    vars.SetString(vars.Require("TITLE"), 0, world.aircraft.title);
+    vars.SetString(vars.Require("ATC MODEL"), 0, world.aircraft.atcModel);
+    StartWorld(world, vars, environment, config.start.onGround);
     for (const auto& [name, value] : config.initial) {
         VariableRef ref;
         if (!ParseVariableRef(name, &ref) || (ref.kind != 'A' && ref.kind != 'L'))
@@ -227,16 +236,11 @@ bool Host::Impl::ApplyInitial(std::string* error) {
             return *error = "initial variable unknown or in a wrong unit: \"" + name + "\"", false;
         vars.Force(var, ref.index, units::ToCanonical(value, def->unitClass, unit));
     }
-    UpdateWorld();
+    UpdateWorld(0.0);
     return true;
 }
 
-void Host::Impl::UpdateWorld() {
-    UpdateKinematics(vars);
-    UpdateAtmosphere(vars, environment);
-    UpdateMagneticHeading(vars);
-    UpdateFuel(vars);
-}
+void Host::Impl::UpdateWorld(double step) { AdvanceWorld(world, vars, environment, step); }
 
 void Host::Impl::StartModules() {
     pdk.Sounds().NewSession();
@@ -342,7 +346,7 @@ void Host::Frame() {
     Impl& h = *impl_;
     h.named.SetFrame(h.frames);
     h.clock.Advance(h.dt, h.paused);
-    if (!h.paused) h.UpdateWorld();
+    if (!h.paused) h.UpdateWorld(h.dt);
     h.gauges.FrameAll();
     h.server.Dispatch(!h.paused);
     if (h.simStartPending) {
@@ -466,6 +470,20 @@ void Host::SimEvent(const std::string& name, std::uint32_t value) {
 void Host::Pause(bool paused) {
     impl_->paused = paused;
     impl_->server.PostSystemEvent("Pause", paused ? 1 : 0);
+}
+
+void Host::Sound(bool on) { impl_->server.PostSystemEvent("Sound", on ? 1 : 0); }
+
+bool Host::AddTraffic(const TrafficObject& object) {
+    if (!impl_->traffic.Add(object)) return false;
+    impl_->server.PostObjectAddRemove(true, object.id, simconnect::SimObjectType::AIRCRAFT);
+    return true;
+}
+
+bool Host::RemoveTraffic(std::uint32_t id) {
+    if (!impl_->traffic.Remove(id)) return false;
+    impl_->server.PostObjectAddRemove(false, id, simconnect::SimObjectType::AIRCRAFT);
+    return true;
 }
 
 bool Host::PickMenu(const std::string& text) {

@@ -23,6 +23,8 @@
 #include "host/world/sim_connect_port.h"
 #include "host/world/sim_modules.h"
 #include "host/world/sim_vars.h"
+#include "host/world/world_models.h"
+#include "host/world/traffic.h"
 #include "platform/host_services.h"
 #include "simhost/host.h"
 
@@ -54,8 +56,10 @@ struct Host::Impl final : SimFunctionSource {
     SimVars vars;
     NamedVariables named;
     WorldEnvironment environment;
+    WorldModels world{vars};
     Calculator calculator;
     KeyEvents keys;
+    Traffic traffic;
     SimConnectPort port;
     SimConnectServer server;
     SimModules simModules;
@@ -77,7 +81,7 @@ struct Host::Impl final : SimFunctionSource {
     // ---- steps of the run ----
     bool Prepare(std::string* error);       // folders, modules and files
     bool ApplyInitial(std::string* error);  // start state, environment, [initial]
-    void UpdateWorld();                     // the models' derived values
+    void UpdateWorld(double dt);            // the world models by dt (0: only their derived values)
     void StartModules();
     void StopModules();
     void MergeJournal();

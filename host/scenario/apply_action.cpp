@@ -69,6 +69,18 @@ std::optional<std::string> ApplyAction(const Action& action, Host& host) {
                 host.RestartModules();
                 return std::nullopt;
             },
+            [&](const TrafficAddAction& a) -> Result {
+                return Unless(host.AddTraffic(a.object),
+                              "traffic_add " + std::to_string(a.object.id) + ": the id is in use");
+            },
+            [&](const TrafficRemoveAction& a) -> Result {
+                return Unless(host.RemoveTraffic(a.id),
+                              "traffic_remove " + std::to_string(a.id) + ": no such traffic");
+            },
+            [&](const SoundAction& a) -> Result {
+                host.Sound(a.on);
+                return std::nullopt;
+            },
         },
         action.body);
 }

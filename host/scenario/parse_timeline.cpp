@@ -180,6 +180,14 @@ TimelineEntry ParseAt(TableReader& at) {
         if (*module != "restart") at.Fail("module", "'" + *module + "' is not \"restart\"");
         out.push_back({RestartAction{}, at.Line("module")});
     }
+    ParseInline<TrafficAddAction>(at, "traffic_add", out, [](TableReader& table) {
+        TrafficAddAction a{ParseTraffic(table)};
+        table.Finish();
+        return a;
+    });
+    if (auto id = at.Integer("traffic_remove", 1, UINT32_MAX))
+        out.push_back({TrafficRemoveAction{static_cast<std::uint32_t>(*id)}, at.Line("traffic_remove")});
+    if (auto sound = at.Bool("sound")) out.push_back({SoundAction{*sound}, at.Line("sound")});
     at.Finish();
     if (out.empty()) throw ScenarioError{entry.line, at.Name() + " entry has no action"};
     return entry;

@@ -84,6 +84,7 @@ private:
         HostConfig c = s.host;
         c.outDir = o.outDir;
         c.rate = rate;
+        if (!o.flightModel.empty()) c.flightModelOverride = o.flightModel;
         return c;
     }
 

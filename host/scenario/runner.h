@@ -14,6 +14,7 @@ struct RunOptions {
     std::optional<double> rate;      // overrides [run] rate
     std::optional<double> duration;  // overrides [run] duration
     bool quiet = false;              // no progress line
+    std::filesystem::path flightModel;  // flown in place of the installed ZR5B_mod when given
 };
 
 // The program's exit code: 0 every expectation held, 1 one failed, 2 the

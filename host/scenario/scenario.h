@@ -74,11 +74,21 @@ struct KeyboardAction {
     KeyboardInput input;
 };
 struct RestartAction {};
+struct TrafficAddAction {
+    TrafficObject object;
+};
+struct TrafficRemoveAction {
+    std::uint32_t id = 0;
+};
+struct SoundAction {
+    bool on = true;
+};
 
 // The alternatives in the order actions of one [[at]] entry are applied.
 using ActionBody =
     std::variant<SetAction, PinAction, UnpinAction, ClickAction, KeyAction, SimEventAction, PauseAction,
-                 MenuAction, ClientDataAction, CameraAction, ControllerAction, KeyboardAction, RestartAction>;
+                 MenuAction, ClientDataAction, CameraAction, ControllerAction, KeyboardAction, RestartAction,
+                 TrafficAddAction, TrafficRemoveAction, SoundAction>;
 
 struct Action {
     ActionBody body;

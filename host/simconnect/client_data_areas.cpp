@@ -74,6 +74,17 @@ HRESULT SimConnectServer::AddToClientDataDefinition(simconnect::HANDLE handle, s
     return kOk;
 }
 
+std::vector<std::pair<std::uint32_t, std::uint32_t>> SimConnectServer::ClientDataDefinition(
+    const std::string& clientName, std::uint32_t defineId) const {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> out;
+    const sc::Connection* c = impl_->FindByName(clientName);
+    if (c == nullptr) return out;
+    auto it = c->clientDefinitions.find(defineId);
+    if (it == c->clientDefinitions.end()) return out;
+    for (const sc::ClientDataEntry& e : it->second) out.emplace_back(e.offset, e.size);
+    return out;
+}
+
 std::vector<std::uint8_t> SimConnectServer::AreaBytes(const std::string& area) const {
     auto it = impl_->areas.find(area);
     return it != impl_->areas.end() ? it->second.bytes : std::vector<std::uint8_t>{};

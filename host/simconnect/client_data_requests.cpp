@@ -26,13 +26,17 @@ HRESULT SimConnectServer::RequestClientData(simconnect::HANDLE handle, std::uint
     sc::ServerState& s = *impl_;
     sc::Connection* c = s.Find(handle);
     if (c == nullptr || period >= ClientDataPeriod::SECOND) return kFail;
+    auto name = c->areaNames.find(clientDataId);
+    auto def = c->clientDefinitions.find(defineId);
+    const bool known = name != c->areaNames.end() && def != c->clientDefinitions.end();
+    if (period != ClientDataPeriod::NEVER && !known) return kFail;
+    const std::string area = known ? name->second : std::string();
+    s.journal.requests.push_back({s.world.SimTime(), c->name, "client_data", requestId, defineId, 0, 0, 0,
+                                  area, static_cast<std::uint32_t>(period), flags});
     if (period == ClientDataPeriod::NEVER) {
         c->clientRequests.erase(requestId);
         return kOk;
     }
-    auto name = c->areaNames.find(clientDataId);
-    auto def = c->clientDefinitions.find(defineId);
-    if (name == c->areaNames.end() || def == c->clientDefinitions.end()) return kFail;
     c->clientRequests.insert_or_assign(
         requestId,
         sc::ClientDataRequest{name->second, defineId, def->second, period, flags, s.dispatchSerial, {}});

@@ -18,11 +18,13 @@ HRESULT SimConnectServer::RequestDataOnSimObject(simconnect::HANDLE handle, std:
     sc::ServerState& s = *impl_;
     sc::Connection* c = s.Find(handle);
     if (c == nullptr || period > Period::SECOND) return kFail;
+    if (period != Period::NEVER && c->definitions.count(defineId) == 0) return kFail;
+    s.journal.requests.push_back({s.world.SimTime(), c->name, "object", requestId, defineId, objectId, 0, 0,
+                                  "", static_cast<std::uint32_t>(period), flags});
     if (period == Period::NEVER) {
         c->objectRequests.erase(requestId);
         return kOk;
     }
-    if (c->definitions.count(defineId) == 0) return kFail;
     // The same request id again replaces the earlier request.
     c->objectRequests.insert_or_assign(
         requestId, sc::ObjectRequest{defineId, objectId, period, flags, s.dispatchSerial, {}, {}});
@@ -36,6 +38,8 @@ HRESULT SimConnectServer::RequestDataOnSimObjectType(simconnect::HANDLE handle, 
     sc::Connection* c = s.Find(handle);
     if (c == nullptr || c->definitions.count(defineId) == 0 || type > simconnect::SimObjectType::GROUND)
         return kFail;
+    s.journal.requests.push_back({s.world.SimTime(), c->name, "by_type", requestId, defineId, 0, radiusMeters,
+                                  static_cast<std::uint32_t>(type), "", 0, 0});
     std::erase_if(c->typeRequests, [&](const sc::TypeRequest& r) { return r.requestId == requestId; });
     c->typeRequests.push_back(
         {requestId, defineId, static_cast<double>(radiusMeters), type, s.dispatchSerial});

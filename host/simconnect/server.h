@@ -73,6 +73,22 @@ struct SimConnectJournal {
         std::uint32_t integerValue;
     };
     std::vector<SystemState> systemStates;  // SetSystemState calls
+    // Every accepted request for object data, object scans and client data,
+    // in the order made (cancellations with period NEVER included).
+    struct Request {
+        double t;
+        std::string client;
+        std::string kind;  // "object", "by_type" or "client_data"
+        std::uint32_t requestId;
+        std::uint32_t defineId;      // data or client-data definition
+        std::uint32_t objectId;      // "object": the object (0 the user aircraft)
+        std::uint32_t radiusMeters;  // "by_type"
+        std::uint32_t objectType;    // "by_type": the SimObjectType
+        std::string area;            // "client_data": the area's name
+        std::uint32_t period;        // Period or ClientDataPeriod
+        std::uint32_t flags;
+    };
+    std::vector<Request> requests;
 };
 
 class SimConnectServer {
@@ -226,6 +242,9 @@ public:
         simconnect::DataType type;
     };
     std::vector<Datum> DataDefinition(const std::string& clientName, std::uint32_t defineId) const;
+    // A client's client-data definition: (offset, size) of each entry, in order.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ClientDataDefinition(const std::string& clientName,
+                                                                              std::uint32_t defineId) const;
     std::vector<std::string> SubscribedSystemEvents(const std::string& clientName) const;
     bool InputGroupOn(const std::string& clientName, std::uint32_t inputGroupId) const;
     SimConnectJournal& Journal();

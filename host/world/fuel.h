@@ -7,7 +7,11 @@
 namespace simhost {
 
 constexpr double kFuelPoundsPerGallon = 6.7;
+constexpr int kFuelTanks = 11;
+// The tanks' quantity variables in the order of their data definitions.
+extern const char* const kFuelTankNames[kFuelTanks];
 
-void UpdateFuel(SimVars& vars);
+struct WorldVars;
+void UpdateFuel(SimVars& vars, const WorldVars& ids);
 
 }  // namespace simhost

@@ -8,6 +8,7 @@ NamedVariables::NamedVariables()
 }
 
 std::int32_t NamedVariables::Register(std::string_view name) {
+    if (logging_) registrations_.emplace_back(name);
     const std::int32_t found = index_.Find(name);
     if (found >= 0) return found;
     const auto id = static_cast<std::int32_t>(entries_.size());

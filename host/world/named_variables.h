@@ -37,7 +37,8 @@ public:
     std::size_t Count() const { return entries_.size(); }
     const std::string& Name(std::int32_t id) const { return entries_.at(static_cast<std::size_t>(id)).name; }
 
-    // The ordered write log; kept only while enabled, so it costs nothing otherwise.
+    // The ordered write and registration logs; kept only while enabled, so
+    // they cost nothing otherwise.
     struct Write {
         std::uint64_t frame;
         std::string name;
@@ -47,6 +48,8 @@ public:
     void SetFrame(std::uint64_t frame) { frame_ = frame; }
     const std::vector<Write>& WriteLog() const { return log_; }
     void ClearWriteLog() { log_.clear(); }
+    // Every Register call while the log is enabled, in order, known names included.
+    const std::vector<std::string>& RegistrationLog() const { return registrations_; }
 
 private:
     struct Entry {
@@ -61,6 +64,7 @@ private:
     bool logging_ = false;
     std::uint64_t frame_ = 0;
     std::vector<Write> log_;
+    std::vector<std::string> registrations_;
 };
 
 }  // namespace simhost

@@ -1,6 +1,7 @@
-// The world as the SimConnect server sees it: the user aircraft's variables
-// by datum and unit, simulator events from the key-event table, the objects
-// around the aircraft and the run's time.
+// The world as the SimConnect server sees it: the variables of the user
+// aircraft (object 0) and of the traffic by datum and unit, simulator events
+// from the key-event table, the objects around the aircraft and the run's
+// time.
 #pragma once
 
 #include <functional>
@@ -10,13 +11,14 @@
 #include "host/simconnect/world_port.h"
 #include "host/world/key_events.h"
 #include "host/world/sim_vars.h"
+#include "host/world/traffic.h"
 
 namespace simhost {
 
 class SimConnectPort final : public SimConnectWorld {
 public:
-    SimConnectPort(SimVars& vars, KeyEvents& keys, std::function<double()> now)
-        : vars_(vars), keys_(keys), now_(std::move(now)) {}
+    SimConnectPort(SimVars& vars, KeyEvents& keys, Traffic& traffic, std::function<double()> now)
+        : vars_(vars), keys_(keys), traffic_(traffic), now_(std::move(now)) {}
 
     bool ReadVariable(std::uint32_t objectId, const std::string& datum, const std::string& unit,
                       double* value) override;
@@ -28,7 +30,7 @@ public:
     void ApplySimEvent(const std::string& name, std::uint32_t value) override;
     void KeyReachedSimulator(const std::string& keyText, bool down) override;
     std::vector<std::uint32_t> ObjectsWithin(double radiusMeters, simconnect::SimObjectType type) override;
-    bool ObjectExists(std::uint32_t objectId) override { return objectId == 0; }
+    bool ObjectExists(std::uint32_t objectId) override { return objectId == 0 || traffic_.Exists(objectId); }
     double SimTime() override { return now_(); }
 
     struct Key {
@@ -41,10 +43,14 @@ public:
 
 private:
     // The variable and index of a datum, or false.
-    bool Resolve(std::uint32_t objectId, const std::string& datum, std::int32_t* var, std::int32_t* index) const;
+    bool Resolve(const std::string& datum, std::int32_t* var, std::int32_t* index) const;
+    // A numeric variable of a traffic object in a unit.
+    bool ReadTrafficVariable(std::uint32_t objectId, const std::string& datum, const std::string& unit,
+                             double* value) const;
 
     SimVars& vars_;
     KeyEvents& keys_;
+    Traffic& traffic_;
     std::function<double()> now_;
     std::vector<Key> keysReached_;
 };

@@ -1,7 +1,9 @@
 // The catalogue table. Values are canonical: metres, m/s, radians, kelvin,
 // pascal, kg, US gallons, hertz; ratios 0..1. The moments of inertia are in
 // slug square feet (read with the unit "enum"); the defaults are the flight
-// model's own start values.
+// model's own start values. Clients may write what the add-on writes (its
+// data definitions) and what a simulator lets them set; the accelerations
+// and world velocities are the motion model's results only.
 #include "host/world/sim_var_catalogue.h"
 
 namespace simhost::catalogue {
@@ -30,21 +32,21 @@ constexpr SimVarDef kEntries[] = {
     {"VELOCITY BODY X", C::Speed, 1, false, true, "motion", 0.0, nullptr},
     {"VELOCITY BODY Y", C::Speed, 1, false, true, "motion", 0.0, nullptr},
     {"VELOCITY BODY Z", C::Speed, 1, false, true, "motion", 0.0, nullptr},
-    {"VELOCITY WORLD X", C::Speed, 1, false, true, "motion", 0.0, nullptr},
-    {"VELOCITY WORLD Y", C::Speed, 1, false, true, "motion", 0.0, nullptr},
-    {"VELOCITY WORLD Z", C::Speed, 1, false, true, "motion", 0.0, nullptr},
-    {"ACCELERATION BODY X", C::Acceleration, 1, false, true, "motion", 0.0, nullptr},
-    {"ACCELERATION BODY Y", C::Acceleration, 1, false, true, "motion", 0.0, nullptr},
-    {"ACCELERATION BODY Z", C::Acceleration, 1, false, true, "motion", 0.0, nullptr},
-    {"ACCELERATION WORLD X", C::Acceleration, 1, false, true, "motion", 0.0, nullptr},
-    {"ACCELERATION WORLD Y", C::Acceleration, 1, false, true, "motion", 0.0, nullptr},
-    {"ACCELERATION WORLD Z", C::Acceleration, 1, false, true, "motion", 0.0, nullptr},
+    {"VELOCITY WORLD X", C::Speed, 1, false, false, "motion", 0.0, nullptr},
+    {"VELOCITY WORLD Y", C::Speed, 1, false, false, "motion", 0.0, nullptr},
+    {"VELOCITY WORLD Z", C::Speed, 1, false, false, "motion", 0.0, nullptr},
+    {"ACCELERATION BODY X", C::Acceleration, 1, false, false, "motion", 0.0, nullptr},
+    {"ACCELERATION BODY Y", C::Acceleration, 1, false, false, "motion", 0.0, nullptr},
+    {"ACCELERATION BODY Z", C::Acceleration, 1, false, false, "motion", 0.0, nullptr},
+    {"ACCELERATION WORLD X", C::Acceleration, 1, false, false, "motion", 0.0, nullptr},
+    {"ACCELERATION WORLD Y", C::Acceleration, 1, false, false, "motion", 0.0, nullptr},
+    {"ACCELERATION WORLD Z", C::Acceleration, 1, false, false, "motion", 0.0, nullptr},
     {"ROTATION VELOCITY BODY X", C::AngularRate, 1, false, true, "motion", 0.0, nullptr},
     {"ROTATION VELOCITY BODY Y", C::AngularRate, 1, false, true, "motion", 0.0, nullptr},
     {"ROTATION VELOCITY BODY Z", C::AngularRate, 1, false, true, "motion", 0.0, nullptr},
-    {"ROTATION ACCELERATION BODY X", C::AngularAcceleration, 1, false, true, "motion", 0.0, nullptr},
-    {"ROTATION ACCELERATION BODY Y", C::AngularAcceleration, 1, false, true, "motion", 0.0, nullptr},
-    {"ROTATION ACCELERATION BODY Z", C::AngularAcceleration, 1, false, true, "motion", 0.0, nullptr},
+    {"ROTATION ACCELERATION BODY X", C::AngularAcceleration, 1, false, false, "motion", 0.0, nullptr},
+    {"ROTATION ACCELERATION BODY Y", C::AngularAcceleration, 1, false, false, "motion", 0.0, nullptr},
+    {"ROTATION ACCELERATION BODY Z", C::AngularAcceleration, 1, false, false, "motion", 0.0, nullptr},
     {"DELTA HEADING RATE", C::AngularRate, 1, false, false, "motion", 0.0, nullptr},
     {"G FORCE", C::GForce, 1, false, true, "motion", 1.0, nullptr},
     {"MIN G FORCE", C::GForce, 1, false, false, "motion", 1.0, nullptr},

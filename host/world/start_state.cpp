@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/world/ascii.h"
+#include "host/world/atmosphere.h"
 
 namespace simhost {
 namespace {
@@ -11,10 +12,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
 constexpr double kFoot = 0.3048;
 constexpr double kKnot = 1852.0 / 3600.0;
-// The reference point stands this high above the ground on its gear.
-constexpr double kGearHeightFt = 3.0;
-// Internal fuel of each main tank at a ready-to-fly start, US gallons.
-constexpr double kTankGallons = 300.0;
 // Engines at idle.
 constexpr double kIdleN1 = 0.60;
 constexpr double kIdleN2 = 0.70;
@@ -24,8 +21,8 @@ bool Finite(double v) { return std::isfinite(v); }
 }  // namespace
 
 int SurfaceTypeCode(const std::string& name) {
-    static const std::pair<const char*, int> kCodes[] = {{"concrete", 0}, {"grass", 1}, {"water", 2}, {"asphalt", 4},
-                                                          {"snow", 8},     {"ice", 9},   {"dirt", 12}};
+    static const std::pair<const char*, int> kCodes[] = {
+        {"concrete", 0}, {"grass", 1}, {"water", 2}, {"asphalt", 4}, {"snow", 8}, {"ice", 9}, {"dirt", 12}};
     for (const auto& [n, code] : kCodes)
         if (EqualsNoCase(n, name)) return code;
     return -1;
@@ -38,15 +35,17 @@ int SurfaceConditionCode(const std::string& name) {
     return -1;
 }
 
-bool ApplyStartState(const StartState& start, const Environment& environment, SimVars& vars, WorldEnvironment* env,
-                     std::string* error) {
+bool ApplyStartState(const StartState& start, const Environment& environment, SimVars& vars,
+                     WorldEnvironment* env, std::string* error) {
     const int surface = SurfaceTypeCode(environment.surface);
     const int condition = SurfaceConditionCode(environment.surfaceCondition);
     if (surface < 0) return *error = "unknown surface \"" + environment.surface + "\"", false;
-    if (condition < 0) return *error = "unknown surface condition \"" + environment.surfaceCondition + "\"", false;
+    if (condition < 0)
+        return *error = "unknown surface condition \"" + environment.surfaceCondition + "\"", false;
     if (!Finite(start.latitudeDeg) || std::fabs(start.latitudeDeg) > 89.9 || !Finite(start.longitudeDeg) ||
         std::fabs(start.longitudeDeg) > 180.0 || !Finite(start.altitudeFt) || !Finite(start.headingDeg) ||
-        !Finite(start.pitchDeg) || !Finite(start.bankDeg) || !Finite(start.airspeedKt) || start.airspeedKt < 0.0)
+        !Finite(start.pitchDeg) || !Finite(start.bankDeg) || !Finite(start.airspeedKt) ||
+        start.airspeedKt < 0.0)
         return *error = "start position, attitude or airspeed out of range", false;
     if (!Finite(environment.temperatureOffsetK) || !Finite(environment.windDirectionDeg) ||
         !Finite(environment.windSpeedKt) || environment.windSpeedKt < 0.0 ||
@@ -61,19 +60,30 @@ bool ApplyStartState(const StartState& start, const Environment& environment, Si
     vars.Set("PLANE LATITUDE", 0, start.latitudeDeg * kDeg);
     vars.Set("PLANE LONGITUDE", 0, start.longitudeDeg * kDeg);
     vars.Set("PLANE ALTITUDE", 0, start.altitudeFt * kFoot);
-    vars.Set("PLANE HEADING DEGREES TRUE", 0, std::fmod(std::fmod(start.headingDeg, 360.0) + 360.0, 360.0) * kDeg);
+    vars.Set("PLANE HEADING DEGREES TRUE", 0,
+             std::fmod(std::fmod(start.headingDeg, 360.0) + 360.0, 360.0) * kDeg);
     // The simulator's signs: pitch positive nose down, bank positive left wing down.
     vars.Set("PLANE PITCH DEGREES", 0, -start.pitchDeg * kDeg);
     vars.Set("PLANE BANK DEGREES", 0, -start.bankDeg * kDeg);
     vars.Set("SIM ON GROUND", 0, start.onGround ? 1.0 : 0.0);
-    vars.Set("PLANE ALT ABOVE GROUND", 0, (start.onGround ? kGearHeightFt : start.altitudeFt) * kFoot);
     vars.Set("SURFACE TYPE", 0, surface);
     vars.Set("SURFACE CONDITION", 0, condition);
     for (int i = 0; i < 4; ++i) vars.Set("KOHLSMAN SETTING MB", i, env->seaLevelPressurePa);
 
-    // Airborne: flying straight ahead at the airspeed, gear up.
-    const double speed = start.onGround ? 0.0 : start.airspeedKt * kKnot;
-    vars.Set("VELOCITY BODY Z", 0, speed);
+    // Airborne: flying along the nose at the indicated airspeed through the moving air, gear up.
+    if (!start.onGround) {
+        const double h = start.altitudeFt * kFoot;
+        const double tas = atmosphere::TrueAirspeedForCalibrated(
+            start.airspeedKt * kKnot,
+            atmosphere::PressurePa(h, env->seaLevelPressurePa, env->temperatureOffsetK),
+            atmosphere::TemperatureK(h, env->temperatureOffsetK));
+        const Vec3 air =
+            atmosphere::AirMassInBody(*env, {vars.Get("PLANE PITCH DEGREES"), vars.Get("PLANE BANK DEGREES"),
+                                             vars.Get("PLANE HEADING DEGREES TRUE")});
+        vars.Set("VELOCITY BODY X", 0, air.x);
+        vars.Set("VELOCITY BODY Y", 0, air.y);
+        vars.Set("VELOCITY BODY Z", 0, air.z + tas);
+    }
     const double gear = start.onGround ? 1.0 : 0.0;
     vars.Set("GEAR HANDLE POSITION", 0, gear);
     for (const char* leg : {"GEAR CENTER POSITION", "GEAR LEFT POSITION", "GEAR RIGHT POSITION"})
@@ -96,8 +106,6 @@ bool ApplyStartState(const StartState& start, const Environment& environment, Si
         vars.Set("TURB ENG CORRECTED N1", e, on * kIdleN1);
         vars.Set("TURB ENG CORRECTED N2", e, on * kIdleN2);
     }
-    vars.Set("FUEL TANK LEFT AUX QUANTITY", 0, kTankGallons);
-    vars.Set("FUEL TANK RIGHT AUX QUANTITY", 0, kTankGallons);
     return true;
 }
 

@@ -4,3 +4,5 @@
 void CreateControlSounds() {}
 
 void ReleaseControlSounds() {}
+
+void PlayControlSound(int) {}

@@ -5,10 +5,12 @@
 
 #include "interface/mod_exports.h"
 #include "interface/shared_state_block.h"
+#include "platform/gauge.h"
 #include "platform/pdk.h"
 #include "platform/simconnect.h"
 #include "platform/simulator_functions.h"
 #include "platform/win.h"
+#include "systems/core/variable_index.h"
 
 // The loaded ZR5B_mod and its six bound entries; each null when not bound.
 struct FlightModelModule {
@@ -41,3 +43,108 @@ struct LifeCycle {
 };
 
 extern LifeCycle g_lifeCycle;
+
+// The flight model's data block; null while ZR5B_mod is absent (or gave no
+// address), and every user then skips it.
+inline PrxDataBlock* PrxData() {
+    return g_lifeCycle.sharedState != nullptr ? g_lifeCycle.sharedState->prxData : nullptr;
+}
+
+// The variable registry: named-variable ids, unit and simulation-variable
+// enums, each resolved once by name and indexed by the constants of
+// variable_index.h from then on. Filled on first use; never cleared.
+struct VariableRegistry {
+    gauge::ID lvarIds[lvar::kCount];
+    gauge::ENUM unitEnums[unit::kCount];
+    gauge::ENUM avarEnums[avar::kCount];
+    gauge::ID lvEventId;  // the custom-event mailbox
+    gauge::ID lvReleaseId;
+    bool filled;
+};
+
+extern VariableRegistry g_registry;
+
+// The pilot's control inputs as the intercepted events left them, and the
+// key-brake ramp's state. Kept across module stops.
+struct ControlInputs {
+    std::int32_t throttle[4] = {-16383, -16383, -16383, -16383};  // -16383 idle .. 16383 full, engines 1-4
+    std::int32_t elevator = 0;
+    std::int32_t aileron = 0;
+    std::int32_t rudder = 0;
+    std::int32_t brake[2] = {-16383, -16383};  // left, right: -16383 released .. 16383 full
+    double afterburnerDetent = 85.0;           // lever percent where the afterburner range begins
+    std::int32_t speedbrake = 0;               // -1, 0 or 1
+    std::int32_t keyBrakeCount[2] = {0, 0};    // BRAKES key events counted
+    std::int32_t keyBrakeTaken[2] = {0, 0};    // the count already ramped
+    double keyBrakeStamp[2] = {-1.0, -1.0};    // simulation time of the last ramp step; -1.0 idle
+    std::uint8_t brakeAxisActive = 0;          // 1 after a brake axis event, 0 after a BRAKES key event
+    double pitchNull = 0.0;
+    double pitchResponse = 0.0;
+    double rollNull = 0.0;
+    double rollResponse = 0.0;
+};
+
+extern ControlInputs g_controlInputs;
+
+// The user aircraft's position and attitude of the current simulation
+// frame, from which positional sounds are placed.
+struct AircraftPose {
+    double latitude;   // radians
+    double longitude;  // radians
+    double altitude;   // feet
+    double pitch;      // radians
+    double bank;       // radians
+    double heading;    // radians, true
+};
+
+// The frame data's pose as delivered: latitude radians, longitude degrees,
+// altitude metres, pitch, bank and heading radians.
+struct RawPose {
+    double latitude;
+    double longitudeDeg;
+    double altitudeM;
+    double pitch;
+    double bank;
+    double heading;
+};
+
+// What the dispatch procedure keeps from frame to frame.
+struct FrameState {
+    AircraftPose pose;
+    RawPose currentRaw;  // for the seat and view update
+    RawPose previousRaw;
+    double lastFrameTime = 0.0;  // simulation clock at the end of the last frame that did any work
+};
+
+extern FrameState g_frame;
+
+// What the core keeps of its exchange with outside tools through client data.
+struct ClientDataExchange {
+    // The last values sent into "ORVANE_PRX_QDRX"; slots 33 to 43 are the
+    // last-sent failure states of the 11 systems in exchange order.
+    double prxMirror[44] = {};
+    std::int32_t pendingFailureSystem = -1;  // exchange index, -1 when none
+    std::uint8_t skipFailureEcho = 0;        // ignore the delivery that our own write causes
+};
+
+extern ClientDataExchange g_clientData;
+
+// The one-time initial cockpit state of the first flight-model frame.
+struct InitialCockpitState {
+    double ambientAttenuation = 0.0;  // from audio.cfg; what the "Sound" event restores
+    bool done = false;
+};
+
+extern InitialCockpitState g_initialCockpit;
+
+// The keyboard side of the 29 bound commands, fed by the input events
+// 3000 + n (key down) and 3500 + n (key up).
+inline constexpr int kBoundCommands = 29;
+
+struct KeyCommandState {
+    std::uint8_t held[kBoundCommands] = {};
+    std::uint8_t taken[kBoundCommands] = {};   // the held value already taken by the edge test
+    std::uint8_t hasKey[kBoundCommands] = {};  // keyboard.cfg binds a key to the command
+};
+
+extern KeyCommandState g_keyCommands;

@@ -5,3 +5,8 @@
 void PollInput(double) {}
 
 void ReleaseInputDevices() {}
+
+// Called on OPEN; declares nothing until the binding files are read.
+void MapInputEvents() {}
+
+void ProcessBoundCommands(double) {}

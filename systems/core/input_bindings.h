@@ -2,5 +2,10 @@
 #pragma once
 
 void PollInput(double time);
+// Declares the user's keyboard and controller bindings; called on OPEN.
+void MapInputEvents();
+// The bound commands of no other component, with the frame's time (the
+// process time in whole seconds while paused).
+void ProcessBoundCommands(double now);
 // Module stop: the game controllers and the input object.
 void ReleaseInputDevices();

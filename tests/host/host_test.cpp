@@ -101,7 +101,8 @@ TEST(Host, StartStateEnvironmentAndInitialValues) {
     EXPECT_NEAR(Value(host, "A:PLANE PITCH DEGREES, degrees"), -5.0, 1e-12);
     EXPECT_NEAR(Value(host, "A:PLANE BANK DEGREES, degrees"), 10.0, 1e-12);
     EXPECT_EQ(Value(host, "A:SIM ON GROUND, bool"), 0.0);
-    EXPECT_NEAR(Value(host, "A:AIRSPEED TRUE, knots"), 250.0, 1e-9);
+    // The start airspeed is the indicated one.
+    EXPECT_NEAR(Value(host, "A:AIRSPEED INDICATED, knots"), 250.0, 1e-9);
     EXPECT_EQ(Value(host, "A:GEAR HANDLE POSITION, bool"), 0.0);
     EXPECT_NEAR(Value(host, "A:KOHLSMAN SETTING MB:2, mbars"), 1000.0, 1e-9);
     EXPECT_NEAR(Value(host, "A:EXIT OPEN:1, percent"), 40.0, 1e-12);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "host/host_impl.h"
 #include "simhost/host.h"
 #include "tests/support/fixture_gauge/fixture_gauge.h"
@@ -32,6 +34,18 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A variable's value by its scenario name (fails the test when unknown).
+inline double Var(Host& host, const std::string& variable) {
+    double v = -999.0;
+    EXPECT_TRUE(host.Read(variable, &v)) << variable;
+    return v;
+}
+
+// A client's write through SimConnect, as a module's data definition makes it.
+inline void ClientWrite(Host& host, const std::string& datum, const std::string& unit, double value) {
+    EXPECT_TRUE(host.impl().port.WriteVariable(0, datum, unit, value)) << datum;
+}
 
 inline HostConfig FixtureConfig(const std::filesystem::path& out) {
     HostConfig c;
@@ -59,6 +73,15 @@ public:
 private:
     void* handle_;
 };
+
+// The fixture host flying at an altitude, at rest in the air (the tests set the velocities).
+inline HostConfig AirborneConfig(const std::filesystem::path& out, double altitudeFt) {
+    HostConfig c = FixtureConfig(out);
+    c.start.onGround = false;
+    c.start.altitudeFt = altitudeFt;
+    c.start.airspeedKt = 0.0;
+    return c;
+}
 
 // A PCM WAV file of 8-bit mono samples: byteRate bytes a second, dataSize bytes.
 inline void WriteWav(const std::filesystem::path& file, std::uint32_t byteRate, std::uint32_t dataSize) {

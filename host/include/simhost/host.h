@@ -200,6 +200,13 @@ public:
     void KeyEvent(std::uint32_t id, std::uint32_t value);    // applied, then every handler sees it
     void SimEvent(const std::string& name, std::uint32_t value);  // via SimConnect, then the world
     void Pause(bool paused);
+    // The simulator's sound switched on or off: "Sound" with 1 or 0.
+    void Sound(bool on);
+    // Another aircraft enters the world, then "ObjectAdded" (an aircraft)
+    // follows; false when its id is 0 or in use.
+    bool AddTraffic(const TrafficObject& object);
+    // It leaves, then "ObjectRemoved" follows; false when there is none.
+    bool RemoveTraffic(std::uint32_t id);
     bool PickMenu(const std::string& text);
     bool WriteClientData(const std::string& area, std::uint32_t offset, const std::vector<std::uint8_t>& bytes,
                          const std::string& writer = "outside tool");

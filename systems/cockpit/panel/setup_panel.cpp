@@ -5,3 +5,6 @@
 void SetupPanelGaugeCallback(gauge::GaugeHeader*, std::int32_t, std::uintptr_t) {}
 
 std::int32_t SetupPanelMouseHandler(gauge::PixPoint*, std::uint32_t) { return 1; }
+
+// Called every frame; the options reach the simulator once the panel is in place.
+void UpdateSetupPanel(double) {}

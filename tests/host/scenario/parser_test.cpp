@@ -165,6 +165,42 @@ TEST(ScenarioParser, ReadsControllersAndTheSoundWithheld) {
     EXPECT_EQ(hat.value, -1);  // centred
 }
 
+// Traffic entering and leaving, and the simulator's sound: applied after
+// the other actions of their entry, in this order.
+TEST(ScenarioParser, ReadsTrafficArrivalsDeparturesAndTheSound) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(
+        ParseScenario("[[at]]\nt = 2.0\nsound = false\ntraffic_remove = 7\n"
+                      "traffic_add = { id = 9, atc_model = \"ZR5D\", title = \"Wingman\", latitude = 47.02, "
+                      "longitude = -122.01, altitude = 6000.0, com2_standby = 118.025 }\npause = true\n",
+                      "t.toml", &s, &error))
+        << error;
+    const auto& actions = s.timeline.at(0).actions;
+    ASSERT_EQ(actions.size(), 4u);
+    EXPECT_TRUE(std::holds_alternative<PauseAction>(actions[0].body));
+    const TrafficObject& added = As<TrafficAddAction>(actions[1]).object;
+    EXPECT_EQ(added.id, 9u);
+    EXPECT_EQ(added.atcModel, "ZR5D");
+    EXPECT_EQ(added.title, "Wingman");
+    EXPECT_EQ(added.latitudeDeg, 47.02);
+    EXPECT_EQ(added.longitudeDeg, -122.01);
+    EXPECT_EQ(added.altitudeFt, 6000.0);
+    EXPECT_EQ(added.com2StandbyMhz, 118.025);
+    EXPECT_EQ(As<TrafficRemoveAction>(actions[2]).id, 7u);
+    EXPECT_FALSE(As<SoundAction>(actions[3]).on);
+    EXPECT_EQ(actions[3].line, 3);
+
+    EXPECT_EQ(ErrorOf("[[at]]\nt = 1\ntraffic_add = { title = \"x\" }\n"),
+              "s.toml:3: [[at]] traffic_add id: missing");
+    EXPECT_EQ(ErrorOf("[[at]]\nt = 1\ntraffic_add = { id = 3, model = \"x\" }\n"),
+              "s.toml:3: unknown key 'model' in [[at]] traffic_add");
+    EXPECT_EQ(ErrorOf("[[at]]\nt = 1\ntraffic_remove = 0\n"),
+              "s.toml:3: [[at]] traffic_remove: 0 is outside 1 .. 4294967295");
+    EXPECT_EQ(ErrorOf("[[at]]\nt = 1\nsound = 1\n"),
+              "s.toml:3: [[at]] sound: expected a boolean, got an integer");
+}
+
 TEST(ScenarioParser, UnknownKeyInAnyTableNamesFileLineAndKey) {
     const struct {
         const char* text;

@@ -22,6 +22,13 @@ std::string Label(const Action& a) {
         std::string operator()(const ControllerAction&) { return "controller"; }
         std::string operator()(const KeyboardAction&) { return "keyboard"; }
         std::string operator()(const RestartAction&) { return "module"; }
+        std::string operator()(const TrafficAddAction& x) {
+            return "traffic_add " + std::to_string(x.object.id);
+        }
+        std::string operator()(const TrafficRemoveAction& x) {
+            return "traffic_remove " + std::to_string(x.id);
+        }
+        std::string operator()(const SoundAction& x) { return x.on ? "sound on" : "sound off"; }
     } label;
     return std::visit(label, a.body);
 }

@@ -131,6 +131,44 @@ TEST_F(RequestTest, ScanByTypeGivesOneNumberedEntryPerObject) {
               kFail);
 }
 
+// The journal lists every accepted request in the order made, so a tester
+// sees what a client asked for even after a scan has been answered.
+TEST_F(RequestTest, TheJournalKeepsEveryAcceptedRequest) {
+    world.time = 2.5;
+    ASSERT_EQ(server.MapClientDataNameToID(sys, "ORVANE_QDRX", 1), kOk);
+    ASSERT_EQ(server.AddToClientDataDefinition(sys, 4, 0, 48, 0, simconnect::UNUSED), kOk);
+    Request(1, Period::SIM_FRAME);
+    Request(12, Period::ONCE, 9);
+    ASSERT_EQ(server.RequestDataOnSimObjectType(sys, 12, 0, 190000, simconnect::SimObjectType::AIRCRAFT),
+              kOk);
+    ASSERT_EQ(server.RequestClientData(sys, 1, 5, 4, simconnect::ClientDataPeriod::ON_SET,
+                                       simconnect::CLIENT_DATA_REQUEST_FLAG_CHANGED, 0, 0, 0),
+              kOk);
+    Request(1, Period::NEVER);
+    EXPECT_EQ(server.RequestDataOnSimObject(sys, 2, 7, 0, Period::SIM_FRAME, 0, 0, 0, 0),
+              kFail);  // no definition 7
+    EXPECT_EQ(server.RequestClientData(sys, 3, 6, 4, simconnect::ClientDataPeriod::ON_SET, 0, 0, 0, 0),
+              kFail);
+
+    const auto& r = server.Journal().requests;
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[0].kind, "object");
+    EXPECT_EQ(r[0].t, 2.5);
+    EXPECT_EQ(r[0].client, "ZT_ZR5B_SYS");
+    EXPECT_EQ(r[0].period, static_cast<std::uint32_t>(Period::SIM_FRAME));
+    EXPECT_EQ(r[1].requestId, 12u);
+    EXPECT_EQ(r[1].objectId, 9u);
+    EXPECT_EQ(r[1].period, static_cast<std::uint32_t>(Period::ONCE));
+    EXPECT_EQ(r[2].kind, "by_type");
+    EXPECT_EQ(r[2].radiusMeters, 190000u);
+    EXPECT_EQ(r[2].objectType, static_cast<std::uint32_t>(simconnect::SimObjectType::AIRCRAFT));
+    EXPECT_EQ(r[3].kind, "client_data");
+    EXPECT_EQ(r[3].area, "ORVANE_QDRX");
+    EXPECT_EQ(r[3].defineId, 4u);
+    EXPECT_EQ(r[3].flags, simconnect::CLIENT_DATA_REQUEST_FLAG_CHANGED);
+    EXPECT_EQ(r[4].period, static_cast<std::uint32_t>(Period::NEVER));
+}
+
 class SetDataTest : public ServerTest {};
 
 TEST_F(SetDataTest, WritesReachTheWorldAndTheJournal) {

@@ -1,0 +1,3 @@
+#include "systems/cockpit/instruments/instrument_records.h"
+
+StandbyAdiState g_standbyAdi[2] = {{0}, {1}};

@@ -1,0 +1,3 @@
+#include "systems/cockpit/lighting/lighting_records.h"
+
+LightingState g_lighting{};

@@ -1,0 +1,34 @@
+// Module-wide records of the cockpit's lighting.
+#pragma once
+
+#include <cstdint>
+
+// The cockpit light knobs, in their fixed order.
+enum LightKnob : int {
+    kConsoleFront = 0,
+    kInstrumentFront,
+    kFloodFront,
+    kConsoleRear,
+    kInstrumentRear,
+    kFloodRear,
+    kLightKnobs
+};
+
+// The lighting state of both cockpits; it belongs to no render context.
+struct LightingState {
+    float indexLights[2] = {100.0f, 100.0f};  // index-light rheostats, front and rear, 0..100
+    float knobs[kLightKnobs] = {};            // cockpit light knobs, 0..100
+    std::uint8_t dimFront = 0;
+    std::uint8_t testFront = 0;
+    std::uint8_t dimRear = 0;
+    std::uint8_t testRear = 0;
+    // Lighting power, copied every frame from the electrical buses; 0 unpowered.
+    double consoleInstrumentPower = 0.0;  // bus 0
+    double floodPower = 0.0;              // bus 1
+    double canopyPowerA = 0.0;            // bus 1
+    double canopyPowerB = 0.0;            // bus 3
+    double bus4 = 0.0;                    // only the power feed's own change test reads it
+    std::uint8_t allLightsOverride = 0;   // the simulator's all-lights toggle
+};
+
+extern LightingState g_lighting;
