@@ -4,6 +4,7 @@
 // frame owns the records it writes.
 #pragma once
 
+#include "flightmodel/model/first_order_lag.h"
 #include "interface/sys_exports.h"
 #include "platform/win.h"
 
@@ -95,11 +96,35 @@ struct FlightDynamicsState {
     double rollAccSampled, pitchAccSampled, yawAccSampled;  // rad/s2
     double crashLimbo;  // 1 while the outside combat add-on holds the aircraft
     BodyState substep;  // the state after the last integration substep
+    double groundEffectFactor = 1.0;  // 1 out of ground effect, up to 1.3 near the ground
+    BodyState substepRates;  // du/dt .. dr/dt at the start of the last substep
+    double aySubstep, azSubstep;  // their lateral and normal body accelerations, m/s2
+    double trimTime;              // s since the flight model switched on, 0..10
+    double takeoffDistanceM;      // run with the left afterburner lit; never reset
+    // Factors of the aerodynamics, set at the end of each frame for the next
+    // one; they start at their values out of ground effect with flaps up.
+    double flapDragPerDeg = 0.00085;
+    double stabLiftFactor = 1.0;
+    double stabPitchFactor = 1.0;
+    double pitchDampFactor = 1.0;
+    double shakerRamp;  // the stick shaker's saw-tooth, 0..its amplitude
 };
 
-// Outputs of the flight-control step that others read.
+// Outputs of the flight-control step that others read (degrees unless stated).
 struct FlightControlOutputs {
     double steeringAuthority;  // nose-wheel steering share of the rudder axis
+    double stabilatorDeg;      // -17..8
+    double aileronDifferentialDeg;  // left minus right
+    double aileronMeanDeg;
+    double rudderDeg;
+    double flapPositionDeg;  // flap drive 0..45; the dynamics step also sets it
+    double leftFlapDeg;
+    double rightFlapDeg;
+    double flapAsymmetryDeg;  // right minus left
+    double speedBrakeDeg;     // 0..45
+    double flapMotorState;    // 2 while the flaps are driven, 3 otherwise
+    double normalLoadFactor;  // the g-meter's
+    double pitchTrim;         // 0..1; the dynamics step also sets it
 };
 
 // Landing-gear damage flags that other steps read (0 or 1).
@@ -108,17 +133,182 @@ struct LandingGearState {
     double rightGearCollapsed;
     double leftWheelOverheated;
     double rightWheelOverheated;
+    double noseWheelOverheated;    // the nose tire is blown
+    double gearSystemArmed = 1.0;  // 0 after the emergency extension; the nose-wheel steering gain
+    double gearHandle;             // GEAR HANDLE POSITION of this frame, 0 up, 1 down
+    // Ground-contact damage acting on the airframe.
+    double gearDragAccel;    // m/s2, deceleration from collapsed legs
+    double gearPitchMoment;  // N m, the nose-gear vibration
+    double gearRollMoment;   // N m
 };
 
 // Air data that other steps read.
 struct AirDataState {
     double groundSpeedMps;  // magnitude of the body velocity
+    double mach;
+    double planeAltitudeFt;
+    double keasKt;             // equivalent airspeed
+    double impactPressurePsf;  // degraded by pitot icing
+    double ambientTempK;       // the dynamics step samples the ambient values too while the model is off
+    double ambientPressurePa;
+    double ambientDensity;  // kg/m3
+    double dynamicPressurePa;
+    double kcasKt;           // calibrated airspeed without position error
+    double trueAirspeedMps;  // magnitude of the relative wind
+    double ramAirTempC;      // total air temperature
+    double isaDeviationK;    // ambient minus standard-atmosphere temperature
+    double aoaNormalised;    // before the indicator's lag
+    double pitotHeatPower;   // the switch times the left AC bus
+    double verticalRelWindMps;  // positive while the aircraft sinks
+    double windX, windY, windZ;  // the air mass's velocity along the right, down and forward axes, m/s
 };
 
 // Electrical outputs that other steps read (0 or 1), of the previous frame.
 struct ElectricalOutputs {
     double acPowerAvailable;
     double batteryOn;
+};
+
+// The flight-control step's own state between frames.
+struct FlightControlState {
+    double fcsStartTimer;  // s, 0..10
+    double gMax = 1.0;     // the g-meter's extremes, held until its reset
+    double gMin = 1.0;
+    double toTrimReached;
+    double aileronTrim;  // -0.6218..0.6218
+    double nwsEngaged;
+    double previousNwsInput;
+    double previousOnGround;
+    double previousNoseGearDown;
+    double flapLever;  // latched while the left AC bus has power
+    double flapTargetDeg;
+    double interconnectDeg;  // stabilator from the flaps
+    double trimHoldStart;    // zulu s at which the trim began to run
+    double trimHolding;      // 1 while the trim runs
+    double yawDamperCommand;  // previous command and washout output
+    double washoutOut;
+    double rudderCommand1, rudderCommand2;  // the actuator's previous inputs
+    double rudderOut1, rudderOut2;          // and outputs
+};
+
+// One engine; the left engine's pump feeds the utility hydraulic system, the
+// right engine's the flight-control system.
+struct EngineState {
+    double combustion;  // 1 while the engine burns
+    double runFlag;     // 0 with the throttle in OFF
+    double powerLever;  // 0..1
+    double engineSpeed;  // N2, percent
+    double thrustFraction;
+    double afterburnerFraction;  // 0..1
+    double afterburnerRequest;   // its lag state
+    double thrustN;
+    double fuelFlowPph;
+    double egtC;
+    double egtTotal;  // its lag state
+    double nozzleCommand;
+    double nozzleTarget;
+    double nozzlePreviousTarget;
+    double nozzlePosition;  // 0..100
+    double antiIce;
+    double oilPressurePsi;
+    double hydraulicPressurePsi;
+    double windmillSpeed;
+    double windmillTarget;  // its lag state
+    double bearingDamageFactor = 1.0;
+    double popStallFactor = 1.0;
+};
+
+// Module-wide values of the engine start logic.
+struct EngineStartState {
+    double coldAndDarkStart;
+    double coldStartFlightControls;  // set and cleared with it, read by the flight controls
+    double engineStartupTimer;       // s, 0..20
+    double bothEnginesRunningTimer;  // s, 0..120
+    double startupIndicator = 10.0;
+};
+
+// The caution panel's values that other steps read.
+struct CautionPanelState {
+    double cautionBrightnessFront;  // also the flight-control and landing-gear lights
+    double cautionBrightnessRear;
+};
+
+// Multipliers through which the engines and flight controls scale a few
+// quantities; 1.0 for the life of the module.
+struct HealthFactors {
+    double leftFlapFactor = 1.0;
+    double rightFlapFactor = 1.0;
+    double egtStartFactor = 1.0;
+    double leftEgtFactor = 1.0;
+    double rightEgtFactor = 1.0;
+    double leftThrustFactor = 1.0;
+    double rightThrustFactor = 1.0;
+};
+
+// The schedule of one failure system (indexed by PrxFailureSlot).
+struct FailureSchedule {
+    double level;    // 0 none, 1 low, 2 high
+    double applied;  // 1 once the level became damage effects
+    double randomDraw;
+    double previousMode;
+    double countedTime;
+    double targetDrawn;
+    double targetTime;
+};
+
+// The damage the failure model sets and the other steps read.
+struct FailureEffects {
+    double airframeDamageOffset1, airframeDamageOffset2;
+    double stabilatorOffsetDeg;
+    double stabilatorJamPosition;  // non-zero: the stabilator stays there
+    double flapSlabInterconnectFailed;
+    double leftAileronFailed, rightAileronFailed;
+    double leftAileronOffset, rightAileronOffset;  // offset, or the held position
+    double rudderEffectiveness;  // 0..0.5
+    double rudderOffsetDeg;
+    double rudderJammed, rudderJamPosition;
+    double flapJamPositionDeg;
+    double leftFlapJammed, rightFlapJammed;
+    double leftFlapJamPosition, rightFlapJamPosition;
+    double speedBrakeJammed;
+    double noseWheelSteeringFailed;
+    double leftGearJammed, noseGearJammed, rightGearJammed;
+    double leftGearJamPosition, noseGearJamPosition, rightGearJamPosition;
+    double noseGearHeld, leftGearHeld, rightGearHeld;
+    double noseGearHeldPosition, leftGearHeldPosition, rightGearHeldPosition;
+    double wheelBrakeFailure;  // 1..100
+    double leftEngineDamage, rightEngineDamage;  // 0..3
+    double leftNozzleFailed, rightNozzleFailed;
+    double leftOilFailed, rightOilFailed;
+    double leftEngineDriveFailed, rightEngineDriveFailed;
+    double utilityHydFailed, flightControlHydFailed;
+    double utilityHydLeakRate, flightControlHydLeakRate;  // pressure fraction per second
+    double leftGeneratorFailed, rightGeneratorFailed, batteryFailed, acCrossoverFailed;
+    double leftEssentialDcBusFailed, rightEssentialDcBusFailed;
+    double ycasFailed, ycasGainFactor, ycasHardover;
+    double birdStrikeDone;
+    double pitotIcePercent;  // 0..100
+    double leftEngineIceDamage, rightEngineIceDamage;
+};
+
+// The failure model's option flags for this frame (0 or 1), each 0 while
+// the engines' start-up timer is below 19 s.
+struct FailureOptions {
+    double icingOn;
+    double gearEffectsOn;
+    double realisticEnginesOn;
+    double realisticSystemsOn;
+};
+
+// The air-data computer's own state between frames.
+struct AirDataComputer {
+    LagState aoaLag;           // the angle-of-attack indicator
+    LagState verticalSpeedLag;  // the static system, m/s
+    LagState altitudeLag;       // the static system, ft
+    double heldAltitudeFt;      // kept while the instruments lose power
+    double heldVerticalSpeedFpm;
+    double heldKcasKt;
+    double aoaIndicated;  // the indexer's normalised angle of attack
 };
 
 extern SysExportTable g_sysExports;
@@ -132,3 +322,12 @@ extern LandingGearState g_landingGear;
 extern AirDataState g_airData;
 extern ElectricalOutputs g_electrical;
 extern PrxDataBlock g_prxData;  // handed to ZT_ZR5B_SYS; never freed
+extern FlightControlState g_fcsState;
+extern EngineState g_engines[2];  // 0 left, 1 right
+extern EngineStartState g_engineStart;
+extern CautionPanelState g_cautionPanel;
+extern HealthFactors g_healthFactors;
+extern FailureSchedule g_failureSchedule[11];  // in PrxFailureSlot order
+extern FailureEffects g_failureEffects;
+extern FailureOptions g_failureOptions;
+extern AirDataComputer g_airDataComputer;

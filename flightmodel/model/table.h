@@ -10,9 +10,11 @@
 // has step 0 and always reads that key's values.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 class Table {
 public:
@@ -37,3 +39,9 @@ public:
     std::unique_ptr<std::unique_ptr<double[]>[]> values;
     std::string name;
 };
+
+// A table over a built-in array of its own shape.
+template <std::size_t Rows, std::size_t Cols>
+std::unique_ptr<Table> MakeTable(const double (&data)[Rows][Cols], std::string name) {
+    return std::make_unique<Table>(static_cast<int>(Rows), static_cast<int>(Cols), &data[0][0], std::move(name));
+}

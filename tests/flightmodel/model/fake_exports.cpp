@@ -31,9 +31,13 @@ int Aileron() { return g_fake.aileron; }
 int Rudder() { return g_fake.rudder; }
 double Throttle(int) { return 0.0; }
 float FakeFuelSlider() { return -100.0f; }
-double FakeCustomInput(int, int) { return 0.0; }
+double FakeCustomInput(int id, int) { return g_fake.customInputs.count(id) ? g_fake.customInputs[id] : 0.0; }
 int FakeSimText(const char*, int, int) { return 0; }
-int FakeSetLightValue(int, float) { return 1; }
+
+int FakeSetLightValue(int light, float value) {
+    g_fake.calls.push_back({"set light " + std::to_string(light), value});
+    return 1;
+}
 double GetLVar(int index) { return g_fake.lvarsByIndex.count(index) ? g_fake.lvarsByIndex[index] : 0.0; }
 
 int SetLVarSys(int index, double value) {
@@ -94,4 +98,13 @@ void ResetModel() {
     g_airData = {};
     g_electrical = {};
     g_prxData = {};
+    g_fcsState = {};
+    for (EngineState& e : g_engines) e = {};
+    g_engineStart = {};
+    g_cautionPanel = {};
+    g_healthFactors = {};
+    for (FailureSchedule& f : g_failureSchedule) f = {};
+    g_failureEffects = {};
+    g_failureOptions = {};
+    g_airDataComputer = {};
 }

@@ -10,9 +10,11 @@ struct FakeExports {
     // GetSimVarValue answers "K:NAME, unit" from here; anything else reads 0.
     std::map<std::string, double> simVars;
     std::map<int, double> lvarsByIndex;  // GetLVarValue
+    std::map<int, double> customInputs;  // CustomInput by id; others read 0
     int elevator = 0, aileron = 0, rudder = 0;
     // Every call, as "K:NAME, unit" for a read, "set L:NAME" for a named
-    // variable and "def N" for a definition write.
+    // variable, "set L#N" by number, "set light N" for a light and "def N"
+    // for a definition write.
     struct Call {
         std::string what;
         double value;

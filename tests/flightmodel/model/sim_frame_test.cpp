@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "flightmodel/model/model_records.h"
+#include "flightmodel/model/table_groups.h"
 #include "interface/mod_exports.h"
 #include "interface/prx_data_block.h"
 #include "tests/flightmodel/model/fake_exports.h"
@@ -17,7 +18,11 @@ protected:
     void SetUp() override {
         ResetModel();
         InstallFakeExports();
-        g_shell.started = true;
+        g_shell.started = true;  // as DLLStart leaves it: with the tables
+        BuildEngineTables();
+        BuildAeroTables();
+        BuildFcsTables();
+        BuildAirDataTables();
         FakeExports& f = Fake();
         f.simVars["L:SIM_ON, enum"] = 1.0;
         f.simVars["A:VELOCITY BODY X, meter per second"] = 1.0;
@@ -28,7 +33,13 @@ protected:
         f.simVars["A:ROTATION VELOCITY BODY Z, degrees per second"] = -15.0;
         g_bodyState = kPrevious;
     }
-    void TearDown() override { ResetModel(); }
+    void TearDown() override {
+        FreeEngineTables();
+        FreeAeroTables();
+        FreeFcsTables();
+        FreeAirDataTables();
+        ResetModel();
+    }
 
     static constexpr BodyState kPrevious{7, 7, 7, 7, 7, 7};
     static void ExpectSampled() {
@@ -90,10 +101,16 @@ TEST_F(SimFrameTest, HoldsUntilTheFlightModelIsOnAndWhileHeld) {
     ExpectSampled();
 
     Fake().simVars["L:HXNQE CRASH LIMBO, bool"] = 0.0;
+    // An airborne-start request puts the trimmed state in the sample's place
+    // (level, not rotating) and is taken once.
     g_prxData.initMode = 1.0;
     g_bodyState = kPrevious;
-    SimFrameCallback(0.0625);
-    ExpectSampled();
+    SimFrameCallback(0.0);
+    EXPECT_EQ(g_prxData.initMode, 0.0);
+    EXPECT_EQ(g_bodyState.v, 0.0);
+    EXPECT_EQ(g_bodyState.p, 0.0);
+    EXPECT_EQ(g_bodyState.q, 0.0);
+    EXPECT_EQ(g_bodyState.r, 0.0);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// The flight model's own code for one frame, linked in and bound to
+// exports that answer at once from constants (level flight at 300 kt near
+// sea level) and allocate nothing. Beside BM_FlightModelFrame, whose
+// allocations are those of the fake systems module and the host it calls,
+// this shows what the module itself costs and that it allocates nothing.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "bench/allocation_counter.h"
+#include "bench/frame_counters.h"
+#include "flightmodel/model/model_records.h"
+#include "flightmodel/model/table_groups.h"
+#include "interface/mod_exports.h"
+
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+struct Answer {
+    const char* name;
+    double value;
+};
+
+// Level flight at 300 kt near sea level: what the frame reads; everything else reads 0.
+const Answer kAnswers[] = {
+    {"SIM_ON", 1.0},
+    {"VELOCITY BODY Z", 154.3},
+    {"RELATIVE WIND VELOCITY BODY Z", 154.3},
+    {"VELOCITY BODY Y", -8.0},
+    {"RELATIVE WIND VELOCITY BODY Y", -8.0},
+    {"TOTAL WEIGHT", 5000.0},
+    {"CG PERCENT", 0.25},
+    {"TOTAL WEIGHT ROLL MOI", 1438.0},
+    {"TOTAL WEIGHT PITCH MOI", 25874.0},
+    {"TOTAL WEIGHT YAW MOI", 26779.0},
+    {"TOTAL WEIGHT CROSS COUPLED MOI", -80.0},
+    {"PLANE ALT ABOVE GROUND", 1000.0},
+    {"PLANE ALTITUDE", 1000.0},
+    {"AIRSPEED MACH", 0.4535},
+    {"DYNAMIC PRESSURE", 14588.0},
+    {"AMBIENT TEMPERATURE", 15.0},
+    {"AMBIENT PRESSURE", 101325.0},
+    {"AMBIENT DENSITY", 1.225},
+};
+
+double GetSimVarValue(char, const char* name, const char*) {
+    for (const Answer& a : kAnswers)
+        if (std::strcmp(a.name, name) == 0) return a.value;
+    return 0.0;
+}
+int SetLVarValue(const char*, const char*, double) { return 0; }
+int SetDefinition(int, double) { return 0; }
+int SetEngineVar(int, int, double) { return 0; }
+int Axis() { return 0; }
+double Throttle(int) { return 0.0; }
+float FuelSlider() { return -100.0f; }
+double CustomInput(int, int) { return 0.0; }
+int SimText(const char*, int, int) { return 0; }
+int SetLightValue(int, float) { return 0; }
+double GetLVarValue(int) { return 0.0; }
+int SetLVarValueSys(int, double) { return 0; }
+double GetBrakes(int) { return 0.0; }
+
+void BM_FlightModelFrameOwnCode(benchmark::State& state) {
+    g_sysExports = SysExportTable{GetSimVarValue,  SetLVarValue, SetDefinition, SetEngineVar,  SetDefinition,
+                                  SetDefinition,   Axis,         Axis,          Axis,          Throttle,
+                                  FuelSlider,      CustomInput,  SimText,       SetLightValue, GetLVarValue,
+                                  SetLVarValueSys, GetBrakes};
+    BuildEngineTables();
+    BuildAeroTables();
+    BuildFcsTables();
+    BuildAirDataTables();
+    g_shell.started = true;
+    for (int i = 0; i < 8; ++i) SimFrameCallback(kDt);
+    const std::uint64_t before = AllocationCount();
+    for (auto _ : state) SimFrameCallback(kDt);
+    ReportFrameCounters(state, kDt, AllocationCount() - before);
+    g_shell.started = false;
+    FreeEngineTables();
+    FreeAeroTables();
+    FreeFcsTables();
+    FreeAirDataTables();
+}
+BENCHMARK(BM_FlightModelFrameOwnCode)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
