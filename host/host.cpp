@@ -13,9 +13,12 @@
 #include <fstream>
 #include <system_error>
 
+#include "host/devices/click_sounds.h"
 #include "host/host_impl.h"
 #include "host/pdk/native_path.h"
 #include "host/world/aircraft_config.h"
+#include "host/world/ascii.h"
+#include "host/world/cameras_config.h"
 #include "host/world/magvar.h"
 #include "host/world/start_state.h"
 #include "host/world/variable_ref.h"
@@ -142,9 +145,12 @@ Host::Impl::Impl(HostConfig cfg)
       controllers(config.controllers),
       messageBoxes(events, [this] { return Now(); }),
       gauges(events, [this] { return Now(); }) {
-    simRoot = config.outDir / "sim";
-    roamingDir = config.outDir / "roaming";
-    appDataDir = config.outDir / "appdata";
+    // The simulator's folders are absolute, as its current directory and shell folders are.
+    std::error_code ec;
+    const fs::path out = config.outDir.empty() ? fs::path() : fs::absolute(config.outDir, ec).lexically_normal();
+    simRoot = out / "sim";
+    roamingDir = out / "roaming";
+    appDataDir = out / "appdata";
     configFolder = appDataDir / kConfigPath;
     simRootText = simRoot.string();
     roamingText = roamingDir.string();
@@ -195,9 +201,18 @@ bool Host::Impl::Prepare(std::string* error) {
         if (!CopyModule(from, flightModelFile, error)) return false;
     }
 
+    // The aircraft's click sounds first, so that a scenario's file of the same name replaces one.
+    if (!InstallFiles(simRoot, ClickSoundFiles(), error)) return false;
     if (!InstallFiles(configFolder, config.configFiles, error) || !InstallFiles(simRoot, config.simFiles, error) ||
         !InstallFiles(roamingDir, config.roamingFiles, error))
         return false;
+    const bool camerasGiven = std::any_of(config.roamingFiles.begin(), config.roamingFiles.end(),
+                                          [](const InstalledFile& f) { return EqualsNoCase(f.path, kCamerasConfigPath); });
+    if (!camerasGiven) {
+        const std::string text = kDefaultCamerasConfig;
+        if (!WriteFile(roamingDir / kCamerasConfigPath, std::vector<std::uint8_t>(text.begin(), text.end()), error))
+            return false;
+    }
     const bool aircraftGiven = std::any_of(config.simFiles.begin(), config.simFiles.end(),
                                            [](const InstalledFile& f) { return f.path == kAircraftConfigPath; });
     if (!aircraftGiven) {

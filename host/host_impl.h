@@ -56,7 +56,7 @@ struct Host::Impl final : SimFunctionSource {
     SimVars vars;
     NamedVariables named;
     WorldEnvironment environment;
-    WorldModels world{vars};
+    WorldModels world{vars, &named};
     Calculator calculator;
     KeyEvents keys;
     Traffic traffic;

@@ -10,6 +10,8 @@ add_library(simhost STATIC
   ${CMAKE_CURRENT_LIST_DIR}/world/calculator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/world/clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/world/default_aircraft_config.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/default_cameras_config.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/world/engines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/world/eyepoint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/world/fuel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/world/gear.cpp
@@ -36,6 +38,7 @@ add_library(simhost STATIC
   ${CMAKE_CURRENT_LIST_DIR}/pdk/rendering_service.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pdk/sound_service.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pdk/window_service.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/devices/click_sounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/devices/controllers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/devices/keyboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/devices/sound_kit.cpp

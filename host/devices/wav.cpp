@@ -40,6 +40,34 @@ bool ParseWav(const std::uint8_t* bytes, std::size_t size, WavInfo* info) {
     return true;
 }
 
+std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, std::uint32_t sampleRate) {
+    const std::uint32_t dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> w;
+    w.reserve(44 + dataSize);
+    auto text = [&](const char* four) { w.insert(w.end(), four, four + 4); };
+    auto u16 = [&](std::uint32_t v) {
+        for (int i = 0; i < 2; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    text("RIFF");
+    u32(36 + dataSize);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(sampleRate);
+    u32(sampleRate * 2);
+    u16(2);
+    u16(16);
+    text("data");
+    u32(dataSize);
+    for (const std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
+    return w;
+}
+
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>* out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;

@@ -16,10 +16,12 @@ void PositionalSound::Record(const char* action, double a, double b, double c) {
     calls_.push_back({ctx_.now(), action, a, b, c});
 }
 
-void PositionalSound::Log(const char* action) {
-    ctx_.log->Add({ctx_.now(),
-                   "sound",
-                   {{"file", file_}, {"action", std::string(action)}, {"slot", static_cast<std::int64_t>(slot_)}}});
+void PositionalSound::Log(const char* action, bool withPosition) {
+    Event e{ctx_.now(),
+            "sound",
+            {{"file", file_}, {"action", std::string(action)}, {"slot", static_cast<std::int64_t>(slot_)}}};
+    if (withPosition) e.fields.emplace_back("position", std::vector<double>{offset_[0], offset_[1], offset_[2]});
+    ctx_.log->Add(std::move(e));
 }
 
 std::uint32_t PositionalSound::Release() {
@@ -40,7 +42,7 @@ pdk::Result PositionalSound::QueryPlaying() {
 
 pdk::Result PositionalSound::Play() {
     Record("play");
-    Log("play");
+    Log("play", true);
     playing_ = true;
     playStart_ = ctx_.simSeconds();
     return platform::kOk;
@@ -71,6 +73,9 @@ pdk::Result PositionalSound::SetOrientation(double pitchRad, double bankRad, dou
 
 pdk::Result PositionalSound::SetOffset(double xFt, double yFt, double zFt) {
     Record("offset", xFt, yFt, zFt);
+    offset_[0] = xFt;
+    offset_[1] = yFt;
+    offset_[2] = zFt;
     return platform::kOk;
 }
 

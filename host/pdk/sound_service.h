@@ -1,7 +1,9 @@
 // The PDK sound service: positional sounds made from WAV files. Creating one
 // fails for a file that does not exist or is no WAV; each sound records every
 // call (play, reset, world position, orientation, offset, ranges) with its
-// simulated time, and plays for its file's duration in simulated time.
+// simulated time, and plays for its file's duration in simulated time. The
+// run's record gets each create, play (with the offset from the aircraft in
+// feet as its position) and release.
 #pragma once
 
 #include <functional>
@@ -54,7 +56,8 @@ public:
 
 private:
     void Record(const char* action, double a = 0.0, double b = 0.0, double c = 0.0);
-    void Log(const char* action);
+    // withPosition: the offset from the aircraft (feet) as "position".
+    void Log(const char* action, bool withPosition = false);
 
     const SoundServiceContext& ctx_;
     RefCount refs_;
@@ -65,6 +68,7 @@ private:
     bool playing_ = false;
     bool released_ = false;
     float ranges_[3] = {0.0f, 0.0f, 0.0f};
+    double offset_[3] = {0.0, 0.0, 0.0};
     std::vector<SoundCall> calls_;
 };
 

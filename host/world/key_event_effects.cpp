@@ -144,6 +144,8 @@ void ApplyKeyEventEffect(std::uint32_t id, std::uint32_t value, SimVars& vars, c
         case THROTTLE_FULL: Throttles(vars, 1.0, false); break;
         case THROTTLE_CUT: Throttles(vars, 0.0, false); break;
         case ALL_LIGHTS_TOGGLE: AllLights(vars); break;
+        case TOGGLE_STARTER1: Toggle(vars, "GENERAL ENG STARTER ACTIVE", 1); break;
+        case TOGGLE_STARTER2: Toggle(vars, "GENERAL ENG STARTER ACTIVE", 2); break;
         default: break;  // recorded only (radio swaps, the gear pump, the key brakes, ...)
     }
 }

@@ -78,6 +78,8 @@ constexpr KeyEventDef kEntries[] = {
     {70179, "BRAKES_RIGHT"},
     {70180, "AXIS_LEFT_BRAKE_SET"},
     {70181, "AXIS_RIGHT_BRAKE_SET"},
+    {70182, "TOGGLE_STARTER1"},
+    {70183, "TOGGLE_STARTER2"},
 };
 constexpr std::size_t kCount = sizeof kEntries / sizeof kEntries[0];
 

@@ -1,6 +1,6 @@
 // The simulator's key events by id and name. Ids start at 65536; the events
 // the add-on only ever names (the client events it maps through SimConnect)
-// carry ids of the host's own from 70144 up.
+// and the engine starters carry ids of the host's own from 70144 up.
 #pragma once
 
 #include <cstdint>
@@ -91,6 +91,9 @@ enum Id : std::uint32_t {
     BRAKES_RIGHT,
     AXIS_LEFT_BRAKE_SET,
     AXIS_RIGHT_BRAKE_SET,
+    // The engine starters (host ids).
+    TOGGLE_STARTER1,
+    TOGGLE_STARTER2,
 };
 }  // namespace key_events
 

@@ -3,7 +3,8 @@
 // slug square feet (read with the unit "enum"); the defaults are the flight
 // model's own start values. Clients may write what the add-on writes (its
 // data definitions) and what a simulator lets them set; the accelerations
-// and world velocities are the motion model's results only.
+// and world velocities are the motion model's results only, and the jet
+// thrust stays the 0 of engines that add no force (engines.h).
 #include "host/world/sim_var_catalogue.h"
 
 namespace simhost::catalogue {
@@ -129,7 +130,7 @@ constexpr SimVarDef kEntries[] = {
     {"TURB ENG CORRECTED FF", C::MassFlow, 5, true, true, "engines", 0.0, nullptr},
     {"TURB ENG FUEL FLOW PPH", C::MassFlow, 5, true, true, "engines", 0.0, nullptr},
     {"TURB ENG PRESSURE RATIO", C::Number, 5, true, true, "engines", 0.0, nullptr},
-    {"TURB ENG JET THRUST", C::Mass, 5, true, true, "engines", 0.0, nullptr},
+    {"TURB ENG JET THRUST", C::Mass, 5, true, false, "engines", 0.0, nullptr},
     {"ENG ON FIRE", C::Number, 5, true, true, "engines", 0.0, nullptr},
     {"ENGINE CONTROL SELECT", C::Number, 1, false, false, "engines", 0.0, nullptr},
     {"FUEL TANK CENTER QUANTITY", C::Volume, 1, false, true, "fuel", 0.0, nullptr},

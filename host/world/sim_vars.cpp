@@ -20,6 +20,7 @@ SimVars::SimVars()
         if (defs_[v].aliasOf != nullptr)
             base_[static_cast<std::size_t>(v)] = base_[static_cast<std::size_t>(Require(defs_[v].aliasOf))];
     pinned_.assign(values_.size(), 0);
+    writes_.assign(values_.size(), 0);
     strings_.assign(values_.size(), std::string());
     positions_.assign(values_.size(), simconnect::LatLonAlt{0.0, 0.0, 0.0});
 }
@@ -55,7 +56,9 @@ void SimVars::Set(std::int32_t var, std::int32_t index, double canonical) {
 
 void SimVars::Force(std::int32_t var, std::int32_t index, double canonical) {
     const std::int32_t s = Slot(var, index);
-    if (s >= 0) values_[static_cast<std::size_t>(s)] = canonical;
+    if (s < 0) return;
+    values_[static_cast<std::size_t>(s)] = canonical;
+    ++writes_[static_cast<std::size_t>(s)];
 }
 
 void SimVars::Pin(std::int32_t var, std::int32_t index, double canonical) {
@@ -75,6 +78,11 @@ bool SimVars::Pinned(std::int32_t var, std::int32_t index) const {
     return s >= 0 && pinned_[static_cast<std::size_t>(s)] != 0;
 }
 
+std::uint32_t SimVars::WriteCount(std::int32_t var, std::int32_t index) const {
+    const std::int32_t s = Slot(var, index);
+    return s < 0 ? 0 : writes_[static_cast<std::size_t>(s)];
+}
+
 bool SimVars::Read(std::int32_t var, std::int32_t index, std::int32_t unit, double* value) const {
     *value = 0.0;
     const std::int32_t s = Slot(var, index);
@@ -91,6 +99,7 @@ bool SimVars::Write(std::int32_t var, std::int32_t index, std::int32_t unit, dou
     const UnitClass c = defs_[var].unitClass;
     if (c == UnitClass::String || c == UnitClass::LatLonAlt || !units::Compatible(c, unit)) return false;
     Set(var, index, units::ToCanonical(value, c, unit));
+    ++writes_[static_cast<std::size_t>(s)];
     return true;
 }
 

@@ -34,6 +34,10 @@ public:
     void Pin(std::int32_t var, std::int32_t index, double canonical);
     void Unpin(std::int32_t var, std::int32_t index);
     bool Pinned(std::int32_t var, std::int32_t index) const;
+    // How many writes from outside the host's models (Write and Force) the
+    // slot has taken, so a model can tell a client's write of the value it
+    // publishes itself, also when the written value equals its own.
+    std::uint32_t WriteCount(std::int32_t var, std::int32_t index) const;
 
     // In a unit; false (and 0) for an unknown variable, index or unit or an incompatible unit.
     bool Read(std::int32_t var, std::int32_t index, std::int32_t unit, double* value) const;
@@ -58,6 +62,7 @@ private:
     std::vector<std::int32_t> base_;   // first slot of each variable (aliases share their target's)
     std::vector<double> values_;
     std::vector<std::uint8_t> pinned_;
+    std::vector<std::uint32_t> writes_;
     std::vector<std::string> strings_;
     std::vector<simconnect::LatLonAlt> positions_;
     FoldedIndex index_;

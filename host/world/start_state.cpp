@@ -12,9 +12,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
 constexpr double kFoot = 0.3048;
 constexpr double kKnot = 1852.0 / 3600.0;
-// Engines at idle.
-constexpr double kIdleN1 = 0.60;
-constexpr double kIdleN2 = 0.70;
 
 bool Finite(double v) { return std::isfinite(v); }
 
@@ -95,16 +92,13 @@ bool ApplyStartState(const StartState& start, const Environment& environment, Si
     vars.Set("AVIONICS MASTER SWITCH", 0, on);
     vars.Set("FUEL TANK SELECTOR", 1, on);
     vars.Set("FUEL TANK SELECTOR", 2, on);
+    // The engine model sets their speeds, flows and temperatures from the combustion (engines.h).
     for (int e = 1; e <= 2; ++e) {
         vars.Set("GENERAL ENG COMBUSTION", e, on);
         vars.Set("GENERAL ENG FUEL VALVE", e, on);
         vars.Set("GENERAL ENG MASTER ALTERNATOR", e, on);
         vars.Set("GENERAL ENG GENERATOR ACTIVE", e, on);
         vars.Set("GENERAL ENG MIXTURE LEVER POSITION", e, on);
-        vars.Set("TURB ENG N1", e, on * kIdleN1);
-        vars.Set("TURB ENG N2", e, on * kIdleN2);
-        vars.Set("TURB ENG CORRECTED N1", e, on * kIdleN1);
-        vars.Set("TURB ENG CORRECTED N2", e, on * kIdleN2);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/world/atmosphere.h"
+#include "host/world/engines.h"
 #include "host/world/fuel.h"
 #include "host/world/gear.h"
 #include "host/world/ground_contact.h"
@@ -69,6 +70,13 @@ bool RestOnGear(const AircraftConfig& c, double mass, double x[3]) {
     return x[0] > 0.0;
 }
 
+// The ambient air at the aircraft's altitude.
+EngineAir AirAt(const SimVars& vars, const WorldVars& ids, const WorldEnvironment& env) {
+    const double h = vars.Get(ids.altitude);
+    return {atmosphere::PressurePa(h, env.seaLevelPressurePa, env.temperatureOffsetK),
+            atmosphere::TemperatureK(h, env.temperatureOffsetK)};
+}
+
 }  // namespace
 
 void StartWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env, bool onGround) {
@@ -98,6 +106,7 @@ void StartWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env, 
             vars.Set(ids.rotationVelocityBody[i], 0, 0.0);
         }
     }
+    StartEngines(world.engines, vars, AirAt(vars, ids, env));
     AdvanceWorld(world, vars, env, 0.0);
 }
 
@@ -108,6 +117,7 @@ void AdvanceWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env
     SyncAttitude(motion, vars, ids);
     if (dt > 0.0) IntegrateMotion(motion, vars, ids, dt);
     AdvanceGearLegs(vars, ids, dt);
+    AdvanceEngines(world.engines, vars, ids, world.named, AirAt(vars, ids, env), dt);
     UpdateFuel(vars, ids);
     UpdateMassProperties(vars, ids, world.aircraft);
 

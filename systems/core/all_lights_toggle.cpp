@@ -8,12 +8,6 @@ namespace {
 
 constexpr float kOverrideLevel = 50.0f;
 
-// The knobs' L:vars, in the knobs' order.
-constexpr lvar::Index kKnobVariables[kLightKnobs] = {
-    lvar::CONS_LTS_KN,   lvar::INST_LTS_KN,   lvar::FLOOD_LTS_KN,
-    lvar::CONS_LTS_KN_R, lvar::INST_LTS_KN_R, lvar::FLOOD_LTS_KN_R,
-};
-
 }  // namespace
 
 void ToggleAllCockpitLights() {
@@ -21,5 +15,5 @@ void ToggleAllCockpitLights() {
     lighting.allLightsOverride = lighting.allLightsOverride != 0 ? 0 : 1;
     const float level = lighting.allLightsOverride != 0 ? kOverrideLevel : 0.0f;
     for (float& knob : lighting.knobs) knob = level;
-    for (int k = 0; k < kLightKnobs; ++k) WriteLVar(kKnobVariables[k], lighting.knobs[k]);
+    for (int k = 0; k < kLightKnobs; ++k) WriteLVar(kLightKnobVariables[k], lighting.knobs[k]);
 }

@@ -1,5 +1,21 @@
 #include "systems/core/command_mailbox.h"
 
-// Called every frame and while paused; the events are handled once the
-// cockpit's custom events are in place.
-void ProcessCommandMailbox() {}
+#include "platform/gauge.h"
+#include "platform/text.h"
+#include "systems/core/core_records.h"
+#include "systems/core/custom_events.h"
+#include "systems/core/variable_registry.h"
+
+// Other gauges write the mailbox: a number that is no integer is cut with
+// saturation, NaN reads as 0 (no event). A second event written before the
+// next frame has replaced the first.
+void ProcessCommandMailbox() {
+    FillVariableRegistry();
+    const VariableRegistry& r = g_registry;
+    const int code = text::SaturateInt32(gauge::get_named_variable_value(r.lvEventId));
+    const bool release = text::SaturateInt32(gauge::get_named_variable_value(r.lvReleaseId)) != 0;
+    if (code == 0) return;
+    HandleCustomEvent(code, release);
+    gauge::set_named_variable_value(r.lvEventId, 0.0);
+    gauge::set_named_variable_value(r.lvReleaseId, 0.0);
+}

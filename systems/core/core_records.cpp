@@ -7,3 +7,5 @@ FrameState g_frame{};
 ClientDataExchange g_clientData{};
 InitialCockpitState g_initialCockpit{};
 KeyCommandState g_keyCommands{};
+CustomEventLatches g_customEventLatches{};
+CustomInputState g_customInput{};

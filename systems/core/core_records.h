@@ -148,3 +148,30 @@ struct KeyCommandState {
 };
 
 extern KeyCommandState g_keyCommands;
+
+// The latches and engine flags that cockpit events set and CustomInput
+// reads (and clears, for the latches); 0 at load.
+struct CustomEventLatches {
+    std::int32_t latch5 = 0;   // event 0x11053
+    std::int32_t latch6 = 0;   // event 0x11054
+    std::int32_t latch9 = 0;   // event 0x11082
+    std::int32_t latch10 = 0;  // event 0x11072
+    std::int32_t latch11 = 0;  // event 0x1106c
+    std::int32_t engineFlag7 = 0;  // event 0x11002, engine 1
+    std::int32_t engineFlag8 = 0;  // event 0x11003, engine 2
+    double engineArmTime7 = 0.0;   // simulation time of the last arming click on the ground
+    double engineArmTime8 = 0.0;
+};
+
+extern CustomEventLatches g_customEventLatches;
+
+// What CustomInput keeps besides the cockpit latches; all of it lives for
+// the load of the module.
+struct CustomInputState {
+    std::int32_t steeringLatch = 0;     // flipped by each trigger of bound command 1
+    std::uint8_t miscFlag = 0;          // byte 16 of misc.kpdx: while set, id 1 reads 0
+    std::int32_t airStarter = 0;        // 0 or 1
+    std::int32_t starterSelection = 1;  // 1 engine 1, 2 engine 2, 0 none
+};
+
+extern CustomInputState g_customInput;

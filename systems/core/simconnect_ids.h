@@ -51,6 +51,8 @@ constexpr std::uint32_t kInputKeys = 1;
 // Data definitions.
 constexpr std::uint32_t kDefFrame = 0;
 constexpr std::uint32_t kDefTraffic = 4;
+constexpr std::uint32_t kDefFrontAltimeter = 7;  // KOHLSMAN SETTING MB:2, inHg
+constexpr std::uint32_t kDefRearAltimeter = 8;   // KOHLSMAN SETTING MB:3, inHg
 
 // Requests.
 constexpr std::uint32_t kRequestSimFrame = 1;

@@ -17,7 +17,9 @@ using test::Var;
 
 TEST(AircraftConfig, TheBuiltInAircraftsMassProperties) {
     TempDir dir;
-    Host host(test::FixtureConfig(dir.Path()));
+    HostConfig config = test::FixtureConfig(dir.Path());
+    config.start.readyToFly = false;  // stopped engines burn no fuel
+    Host host(config);
     ASSERT_TRUE(host.Start(nullptr));
     // Installed for the cockpit too, with its camera sections.
     std::ifstream in(host.SimRoot() / kAircraftConfigPath);

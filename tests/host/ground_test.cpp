@@ -22,6 +22,7 @@ HostConfig OnGround(const std::filesystem::path& dir, double rate) {
     HostConfig c = test::FixtureConfig(dir);
     c.rate = rate;
     c.start.altitudeFt = 430.0;
+    c.start.readyToFly = false;  // stopped engines burn no fuel, so the weight on the struts stays
     return c;
 }
 

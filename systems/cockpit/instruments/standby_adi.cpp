@@ -2,3 +2,6 @@
 
 // Called every frame; the gyro follows the attitude once the instrument is in place.
 void UpdateStandbyAdi(StandbyAdiState&, double) {}
+
+// The knob cages the gyro once the instrument is in place.
+void StandbyAdiCageToggle(int) {}

@@ -5,3 +5,6 @@
 
 // Per frame, for the front record, then the rear one; now in simulation seconds.
 void UpdateStandbyAdi(StandbyAdiState& adi, double now);
+// The caging knob of a seat's indicator (0 front, 1 rear), called by the
+// custom-event dispatcher.
+void StandbyAdiCageToggle(int seat);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "systems/core/variable_index.h"
+
 // The cockpit light knobs, in their fixed order.
 enum LightKnob : int {
     kConsoleFront = 0,
@@ -12,6 +14,12 @@ enum LightKnob : int {
     kInstrumentRear,
     kFloodRear,
     kLightKnobs
+};
+
+// The knobs' L:vars, in the knobs' order.
+inline constexpr lvar::Index kLightKnobVariables[kLightKnobs] = {
+    lvar::CONS_LTS_KN,   lvar::INST_LTS_KN,   lvar::FLOOD_LTS_KN,
+    lvar::CONS_LTS_KN_R, lvar::INST_LTS_KN_R, lvar::FLOOD_LTS_KN_R,
 };
 
 // The lighting state of both cockpits; it belongs to no render context.

@@ -1,4 +1,5 @@
 // Module stop of everything that hangs on the PDK provider.
+#include "systems/cockpit/camera_seat.h"
 #include "systems/cockpit/control_sounds.h"
 #include "systems/cockpit/panel/warning_light_plugin.h"
 #include "systems/core/core_records.h"
@@ -15,6 +16,7 @@ void ShutdownPdk() {
         lc.windowService->Release();
         lc.windowService = nullptr;
     }
+    ResetCameraSeat();  // its camera came from the window service
     ReleaseControlSounds();
     if (lc.pdkProvider) {
         lc.pdkProvider->Release();

@@ -20,4 +20,5 @@ UhfRadioState g_uhfRadio[2] = {MakeUhfRadio(0), MakeUhfRadio(1)};
 NavReceiverState g_navReceiver{};
 std::uint8_t g_markerTest[2] = {};
 IffPanelState g_iffPanel{};
+TacanState g_tacan{};
 std::vector<TacanContact> g_tacanContacts;

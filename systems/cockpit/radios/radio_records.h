@@ -90,6 +90,20 @@ struct IffPanelState {
 
 extern IffPanelState g_iffPanel;
 
+// The TACAN receiver's control heads, one per seat (front, rear), and the
+// seat that tunes it. The receiver's own fields come with the receiver.
+struct TacanState {
+    std::int32_t mode[2] = {};     // function selector 0..4
+    std::int32_t channel[2] = {};
+    std::int32_t band[2] = {};     // 0 X, 1 Y
+    float volume[2] = {};          // 0..100 in steps of 5
+    std::uint8_t lampButton[2] = {};  // held from the press until the release
+    std::int32_t commandingSeat = 0;  // toggled with the NAV transfer switch
+    std::uint8_t override = 0;        // the rear cockpit's COM/NAV override
+};
+
+extern TacanState g_tacan;
+
 // One aircraft tracked by the air-to-air TACAN link; the five doubles are
 // those of data definition 5, 0 until its first update.
 struct TacanContact {

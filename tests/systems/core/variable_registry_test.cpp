@@ -42,7 +42,10 @@ TEST_F(VariableRegistry, TheFirstPreUpdateRegistersEveryNameOnceInOrderAndTheSec
 
     host().Frame();
     host().Frame();
-    EXPECT_EQ(named().RegistrationLog().size(), 292u);
+    // Only the seat and view update's own camera variables follow, with its first frame.
+    const std::vector<std::string> later(named().RegistrationLog().begin() + 292, named().RegistrationLog().end());
+    EXPECT_EQ(later, (std::vector<std::string>{"CAMERA OFFSET BODY X", "CAMERA OFFSET BODY Y",
+                                               "CAMERA OFFSET BODY Z", "CAMERA LOOK BODY AZ"}));
 }
 
 // An export called before the gauge's first update resolves the tables

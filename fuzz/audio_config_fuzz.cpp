@@ -1,0 +1,18 @@
+// The audio levels file on arbitrary contents: the ambient volume read is a
+// finite number of 0 or more, and its attenuation a number.
+#include <cmath>
+#include <cstdint>
+
+#include "fuzz/fuzz_support.h"
+#include "systems/core/audio_config.h"
+
+using fuzz_support::Check;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz_support::ContentsFile file("audio_cfg", data, size);
+    if (!file.Written()) return 0;
+    const double ambient = ReadAmbientPercent(file.Path());
+    Check(std::isfinite(ambient) && ambient >= 0.0);
+    Check(!std::isnan(AmbientAttenuation(ambient)));
+    return 0;
+}

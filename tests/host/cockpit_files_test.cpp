@@ -1,0 +1,63 @@
+// What the host installs for the cockpit's camera and click sounds: the
+// simulator-wide cameras.cfg and the 45 click WAVs, each unless the
+// scenario gives its own.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "host/devices/click_sounds.h"
+#include "host/devices/wav.h"
+#include "host/world/cameras_config.h"
+#include "tests/host/test_host.h"
+
+namespace simhost {
+namespace {
+
+std::string ReadText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(CockpitFiles, TheBuiltInCamerasAndFortyFiveDistinctClicks) {
+    test::TempDir dir;
+    Host host(test::FixtureConfig(dir.Path()));
+    ASSERT_TRUE(host.Start(nullptr));
+    EXPECT_EQ(ReadText(dir.Path() / "roaming" / kCamerasConfigPath), kDefaultCamerasConfig);
+    std::set<std::string> images;
+    for (int i = 0; i < kClickSoundCount; ++i) {
+        const std::string bytes = ReadText(host.SimRoot() / kClickSoundFolder / kClickSoundNames[i]);
+        WavInfo wav;
+        ASSERT_TRUE(ParseWav(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &wav)) << i;
+        EXPECT_EQ(wav.sampleRate, 11025u);
+        EXPECT_NEAR(wav.Seconds(), 0.100 + 0.005 * i, 1.0 / 11025) << i;
+        images.insert(bytes);
+    }
+    EXPECT_EQ(images.size(), 45u);
+}
+
+TEST(CockpitFiles, AScenariosFilesReplaceThem) {
+    test::TempDir dir;
+    HostConfig c = test::FixtureConfig(dir.Path());
+    c.roamingFiles = {{"lockheed martin/prepar3d v4/CAMERAS.CFG", {'y'}}};
+    c.simFiles = {{std::string(kClickSoundFolder) + "/" + kClickSoundNames[3], {'z'}}};
+    Host host(c);
+    ASSERT_TRUE(host.Start(nullptr));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "roaming" / kCamerasConfigPath));
+    EXPECT_EQ(ReadText(host.SimRoot() / kClickSoundFolder / kClickSoundNames[3]), "z");
+}
+
+// The module finds its click sounds from the simulator's current directory,
+// which is absolute also when the run's folder was given relative.
+TEST(CockpitFiles, ARelativeOutputFolderGivesAbsoluteSimulatorFolders) {
+    test::TempDir dir;
+    HostConfig c = test::FixtureConfig(std::filesystem::relative(dir.Path()));
+    ASSERT_TRUE(c.outDir.is_relative());
+    Host host(c);
+    ASSERT_TRUE(host.Start(nullptr));
+    EXPECT_EQ(host.SimRoot(), dir.Path() / "sim");
+}
+
+}  // namespace
+}  // namespace simhost
