@@ -1,8 +1,9 @@
 // The flight model's own code for one frame, linked in and bound to
 // exports that answer at once from constants (level flight at 300 kt near
-// sea level) and allocate nothing. Beside BM_FlightModelFrame, whose
-// allocations are those of the fake systems module and the host it calls,
-// this shows what the module itself costs and that it allocates nothing.
+// sea level, both engines running) and allocate nothing. Beside
+// BM_FlightModelFrame, whose allocations are those of the fake systems
+// module and the host it calls, this shows what the module itself costs and
+// that it allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -22,7 +23,8 @@ struct Answer {
     double value;
 };
 
-// Level flight at 300 kt near sea level: what the frame reads; everything else reads 0.
+// Level flight at 300 kt near sea level with both engines burning at 90 %:
+// what the frame reads; everything else reads 0.
 const Answer kAnswers[] = {
     {"SIM_ON", 1.0},
     {"VELOCITY BODY Z", 154.3},
@@ -42,6 +44,12 @@ const Answer kAnswers[] = {
     {"AMBIENT TEMPERATURE", 15.0},
     {"AMBIENT PRESSURE", 101325.0},
     {"AMBIENT DENSITY", 1.225},
+    {"GENERAL ENG COMBUSTION:1", 1.0},
+    {"GENERAL ENG COMBUSTION:2", 1.0},
+    {"TURB ENG CORRECTED N2:1", 90.0},
+    {"TURB ENG CORRECTED N2:2", 90.0},
+    {"GENERAL ENG EXHAUST GAS TEMPERATURE:1", 520.0},
+    {"GENERAL ENG EXHAUST GAS TEMPERATURE:2", 520.0},
 };
 
 double GetSimVarValue(char, const char* name, const char*) {
@@ -53,9 +61,10 @@ int SetLVarValue(const char*, const char*, double) { return 0; }
 int SetDefinition(int, double) { return 0; }
 int SetEngineVar(int, int, double) { return 0; }
 int Axis() { return 0; }
-double Throttle(int) { return 0.0; }
+double Throttle(int) { return 75.0; }
 float FuelSlider() { return -100.0f; }
-double CustomInput(int, int) { return 0.0; }
+// Both engine run switches on; every other cockpit input at rest.
+double CustomInput(int id, int) { return id == 7 || id == 8 ? 1.0 : 0.0; }
 int SimText(const char*, int, int) { return 0; }
 int SetLightValue(int, float) { return 0; }
 double GetLVarValue(int) { return 0.0; }
@@ -73,6 +82,8 @@ void BM_FlightModelFrameOwnCode(benchmark::State& state) {
     BuildAirDataTables();
     g_shell.started = true;
     for (int i = 0; i < 8; ++i) SimFrameCallback(kDt);
+    if (!(g_engines[0].thrustN > 0.0 && g_engines[1].thrustN > 0.0))
+        state.SkipWithError("the engines give no thrust");
     const std::uint64_t before = AllocationCount();
     for (auto _ : state) SimFrameCallback(kDt);
     ReportFrameCounters(state, kDt, AllocationCount() - before);

@@ -30,4 +30,22 @@ enum LVarIndex : int {
     kLVarAltitudeRear = 213,
     kLVarAltStbyRear = 214,
     kLVarAoaShake = 273,
+    kLVarMstBattery = 145,
+    kLVarLeftGen = 146,
+    kLVarRightGen = 148,
+    kLVarGroundPowerCart = 266,  // GPUH
+    kLVarLeftFuelCut = 47,
+    kLVarRightFuelCut = 49,
+    kLVarOxyOn = 23,
+    kLVarOxyOnRear = 173,
+    kLVarOxyTest = 24,  // +1 and -1 while held, 0 at rest
+    kLVarLoxQtyOff = 18,
+    kLVarLoxQty = 17,
+    kLVarOxyPress = 20,
+    kLVarLoxQtyOffRear = 168,
+    kLVarLoxQtyRear = 167,
+    kLVarOxyPressRear = 170,
+    kLVarThrottleLeft = 1,  // the throttle animations
+    kLVarThrottleRight = 2,
+    kLVarEngAntiIce = 135,  // 0..2, on at 2
 };

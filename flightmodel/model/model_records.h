@@ -165,8 +165,19 @@ struct AirDataState {
 
 // Electrical outputs that other steps read (0 or 1), of the previous frame.
 struct ElectricalOutputs {
-    double acPowerAvailable;
+    double acPowerAvailable;  // 0..1
     double batteryOn;
+    double leftGeneratorOn;
+    double rightGeneratorOn;
+};
+
+// The electrical step's own values and the liquid-oxygen converter.
+struct ElectricalOxygenState {
+    double groundPowerOn;      // L:GPUH of this frame; -1 while the L:var reads are unbound
+    double generatorDelay[2];  // percent above 43 % engine speed, 0.00..4.99; 0 until drawn
+    double oxygenQuantity;     // liters, 0..10; the OXYGEN caution reads it
+    double oxygenReadFactor;   // 0..1, run down by the gauge test; the OXYGEN caution reads it
+    double oxygenGaugePower;   // 0..1
 };
 
 // The flight-control step's own state between frames.
@@ -216,6 +227,43 @@ struct EngineState {
     double windmillTarget;  // its lag state
     double bearingDamageFactor = 1.0;
     double popStallFactor = 1.0;
+    // The simulator's own engine, read each frame.
+    double correctedN2;     // percent
+    double simFuelFlowPph;  // the simulator's own fuel flow
+    double starterActive;   // 0 or 1
+    double mixturePercent;
+    double simEgtC;
+    double egtLagged;  // the exhaust temperature's lag output, before the health factor
+    double oilPressureOffset;  // psi, 0.0..3.9, drawn once while still 0
+    // A failed nozzle's effects, of the previous nozzle step: 1, 1 and 0 otherwise.
+    double nozzleEgtFactor = 1.0;
+    double nozzleThrustFactor = 1.0;
+    double nozzleDeviation;   // 1 while the nozzle is far off its schedule
+    double afterburnerStage;  // 0 off; 1, 3 .. 9 (left) or 2, 4 .. 10 (right) as it grows
+    // Values of the malfunction logic that the running model reads.
+    double oilQuantityFactor = 1.0;
+    double popStall;        // 0 or 1
+    double egtDamageRiseC;  // exhaust temperature rise from bearing damage and fire
+};
+
+// The engine model's module-wide values.
+struct EngineModelState {
+    double intakeQuality;  // 0.05..1
+    double intakeInput;    // its lag state, the previous unfiltered quality
+    double hydraulicDemand;  // 0..1.5, from the rates of stabilator, ailerons and rudder
+    double surfacePosition[3];  // on a -50..50 scale, previous frame
+    double surfaceRate[3];      // per second, and the rates' lag outputs
+    double surfaceRateLagged[3];
+    double utilityPumpHealth = 1.0;  // 0..1, leaks away after a hydraulic failure
+    double flightControlPumpHealth = 1.0;
+    double utilityLowPressure;  // 0 or 1, with hysteresis
+    double flightControlLowPressure;
+    double oilSupply = 1.0;  // 0..1, of the malfunction logic
+};
+
+// What the sound step hands to the engines for the next frame.
+struct SoundFeedback {
+    double stallVariantChange[2];  // above 0: a new compressor bang of that engine
 };
 
 // Module-wide values of the engine start logic.
@@ -321,9 +369,12 @@ extern FlightControlOutputs g_flightControls;
 extern LandingGearState g_landingGear;
 extern AirDataState g_airData;
 extern ElectricalOutputs g_electrical;
+extern ElectricalOxygenState g_electricalOxygen;
 extern PrxDataBlock g_prxData;  // handed to ZT_ZR5B_SYS; never freed
 extern FlightControlState g_fcsState;
 extern EngineState g_engines[2];  // 0 left, 1 right
+extern EngineModelState g_engineModel;
+extern SoundFeedback g_soundFeedback;
 extern EngineStartState g_engineStart;
 extern CautionPanelState g_cautionPanel;
 extern HealthFactors g_healthFactors;

@@ -1,5 +1,7 @@
 #include "tests/flightmodel/model/fake_exports.h"
 
+#include <cmath>
+
 #include "flightmodel/model/model_records.h"
 #include "interface/prx_data_block.h"
 
@@ -29,7 +31,7 @@ int SetEngineVar(int first, int engine, double value) { return SetDefinition(fir
 int Elevator() { return g_fake.elevator; }
 int Aileron() { return g_fake.aileron; }
 int Rudder() { return g_fake.rudder; }
-double Throttle(int) { return 0.0; }
+double Throttle(int engine) { return g_fake.throttles.count(engine) ? g_fake.throttles[engine] : 0.0; }
 float FakeFuelSlider() { return -100.0f; }
 double FakeCustomInput(int id, int) { return g_fake.customInputs.count(id) ? g_fake.customInputs[id] : 0.0; }
 int FakeSimText(const char*, int, int) { return 0; }
@@ -61,6 +63,12 @@ std::vector<FakeExports::Call> FakeExports::Writes() const {
     for (const Call& c : calls)
         if (c.what.compare(0, 4, "set ") == 0 || c.what.compare(0, 4, "def ") == 0) out.push_back(c);
     return out;
+}
+
+double FakeExports::Last(const std::string& what) const {
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (it->what == what) return it->value;
+    return std::nan("");
 }
 
 FakeExports& Fake() { return g_fake; }
@@ -97,9 +105,12 @@ void ResetModel() {
     g_landingGear = {};
     g_airData = {};
     g_electrical = {};
+    g_electricalOxygen = {};
     g_prxData = {};
     g_fcsState = {};
     for (EngineState& e : g_engines) e = {};
+    g_engineModel = {};
+    g_soundFeedback = {};
     g_engineStart = {};
     g_cautionPanel = {};
     g_healthFactors = {};

@@ -11,6 +11,7 @@ struct FakeExports {
     std::map<std::string, double> simVars;
     std::map<int, double> lvarsByIndex;  // GetLVarValue
     std::map<int, double> customInputs;  // CustomInput by id; others read 0
+    std::map<int, double> throttles;     // GetThrottle by engine; others read 0
     int elevator = 0, aileron = 0, rudder = 0;
     // Every call, as "K:NAME, unit" for a read, "set L:NAME" for a named
     // variable, "set L#N" by number, "set light N" for a light and "def N"
@@ -23,6 +24,8 @@ struct FakeExports {
 
     std::vector<std::string> Reads() const;
     std::vector<Call> Writes() const;
+    // The value of the last call recorded under this label; NaN when there is none.
+    double Last(const std::string& what) const;
 };
 
 // The fake in use; InstallFakeExports binds every slot to it and clears it.

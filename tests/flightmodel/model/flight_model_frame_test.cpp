@@ -352,8 +352,9 @@ TEST(AirborneStartTrim, LeavesASmallPitchAcceleration) {
     BuildFcsTables();
     BuildAirDataTables();
     g_shell.started = true;
-    for (EngineState& e : g_engines) e.hydraulicPressurePsi = 3000.0;
     for (double& bus : g_prxData.busPower) bus = 1.0;
+    // Battery and both generators on line: an airborne first frame keeps them, so every bus stays powered.
+    g_electrical.batteryOn = g_electrical.leftGeneratorOn = g_electrical.rightGeneratorOn = 1.0;
     const double q = 0.5 * 1.225 * k300KtMps * k300KtMps;
     for (const auto& [key, value] : std::vector<std::pair<std::string, double>>{
              {"A:TOTAL WEIGHT, kilograms", 5000.0},
@@ -369,7 +370,10 @@ TEST(AirborneStartTrim, LeavesASmallPitchAcceleration) {
              {"A:AIRSPEED MACH, machs", k300KtMps / 340.29399054347107},
              {"A:VELOCITY BODY Z, meter per second", k300KtMps},
              {"A:RELATIVE WIND VELOCITY BODY Z, meter per second", k300KtMps},
-             {"A:PLANE ALT ABOVE GROUND, feet", 5000.0}})
+             {"A:PLANE ALT ABOVE GROUND, feet", 5000.0},
+             // Both engines at 60 %: full hydraulic pressure at little thrust.
+             {"A:TURB ENG CORRECTED N2:1, percent", 60.0},
+             {"A:TURB ENG CORRECTED N2:2, percent", 60.0}})
         Set(key, value);
     SimFrameCallback(0.0625);  // the flight loads: SIM_ON still 0
 

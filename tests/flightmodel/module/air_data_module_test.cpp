@@ -26,14 +26,16 @@ double IsentropicCasKt(double mach, double pressurePa) {
 
 TEST(AirDataModule, PublishesAirspeedAndAltitudeAndDrivesTheAltimetersAndIndexers) {
     FlightModelRun::Options options;  // airborne at 5000 ft, 300 kt
-    options.initial = {{"A:KOHLSMAN SETTING MB:2, mbars", 1013.25}, {"A:KOHLSMAN SETTING MB:3, mbars", 1003.25}};
+    // The battery alone powers the left essential DC bus without left AC: the indexers show all lights.
+    options.initial = {{"A:KOHLSMAN SETTING MB:2, mbars", 1013.25},
+                       {"A:KOHLSMAN SETTING MB:3, mbars", 1003.25},
+                       {"L:MST_BATTERY", 1.0}};
     FlightModelRun run(options);
     ASSERT_EQ(run.DLLStart(), 0);
     void* address = nullptr;
     run.GetPRXDATAAddress(&address);
     auto* block = static_cast<PrxDataBlock*>(address);
     ASSERT_NE(block, nullptr);
-    block->busPower[3] = 1.0;  // left essential DC without left AC: the indexers show all lights
     for (int i = 0; i < 32; ++i) run.Frame();
 
     // Each seat's altimeter follows its own setting; 10 hPa less reads about 265 ft lower.

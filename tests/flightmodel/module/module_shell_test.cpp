@@ -33,7 +33,7 @@ TEST(ModuleShell, FramesRunFromAStartToTheStop) {
     ASSERT_EQ(run.DLLStart(), 0);  // a second start replaces the first
     run.Frame();
     const std::size_t written = run.DefinitionWrites().size();
-    EXPECT_EQ(written, 17u);  // the flight controls' six surfaces, then the write-back's eleven
+    EXPECT_EQ(written, 21u);  // the engines' four, the flight controls' six surfaces, the write-back's eleven
     EXPECT_EQ(run.DLLStop(), 0);
     run.Frame();
     EXPECT_EQ(run.DefinitionWrites().size(), written);
@@ -125,8 +125,10 @@ TEST(ModuleShell, TheHoldFrameWritesTheSampledMotionBackUnchanged) {
     run.Frame();  // the first frame: the flight model is not on yet
 
     const auto writes = run.DefinitionWrites();
-    // The flight controls' surfaces (at rest without hydraulics), then the write-back.
+    // The engines' throttles and afterburner flames, the flight controls' surfaces
+    // (at rest without hydraulics), then the write-back.
     const std::pair<std::uint32_t, double> expected[] = {
+        {263, 0.0}, {264, 0.0},  {285, 0.0},   {286, 0.0},
         {250, 0.0}, {251, 0.0},  {287, 0.0},   {255, 0.0}, {256, 0.0}, {261, 0.0},
         {100, 1.0}, {101, -2.0}, {102, 150.0}, {106, 0.1}, {107, 0.2}, {108, -0.3},
         {252, 0.0}, {259, 0.0},  {260, 0.0},   {258, 0.0}, {257, 0.0},

@@ -1,0 +1,16 @@
+// Engine anti-ice: the valves open by themselves while a burning engine runs
+// at 65 % or less, otherwise with the cockpit switch in ON; either way only
+// with AC power. Bleed air for the anti-ice costs thrust and raises the
+// exhaust temperature and the fuel consumption.
+#include "flightmodel/model/engine_parts.h"
+#include "flightmodel/model/lvar_index.h"
+#include "flightmodel/model/model_records.h"
+#include "flightmodel/model/numeric_helpers.h"
+#include "flightmodel/model/sys_calls.h"
+
+void RunAntiIce() {
+    const double ac = g_electrical.acPowerAvailable;
+    const double switchOn = Clamp(CallGetLVarValue(kLVarEngAntiIce) - 1.0, 0.0, 1.0);
+    for (EngineState& e : g_engines)
+        e.antiIce = e.combustion == 1.0 && e.engineSpeed <= 65.0 ? ac : switchOn * ac;
+}
