@@ -303,6 +303,14 @@ void Host::Impl::MergeJournal() {
     }
 }
 
+void Host::ForgetRecorded() {
+    Impl& h = *impl_;
+    h.MergeJournal();
+    h.events.Clear();
+    h.server.Journal() = SimConnectJournal{};
+    h.ForgetMerged();
+}
+
 PrxDataBlock* Host::Impl::DataBlock() {
     if (!flightModelLoaded) return nullptr;
     void* handle = dlopen(flightModelFile.c_str(), RTLD_NOW | RTLD_NOLOAD);

@@ -98,6 +98,9 @@ struct Host::Impl final : SimFunctionSource {
     float MagneticVariation(double latitudeDeg, double longitudeDeg, double altitudeM) override;
     const EyepointRecord* Eyepoint() override;
 
+    // The journal was emptied: merging starts from its beginning again.
+    void ForgetMerged() { mergedSetData_ = mergedClientData_ = mergedTexts_ = mergedMenus_ = 0; }
+
 private:
     std::size_t mergedSetData_ = 0, mergedClientData_ = 0, mergedTexts_ = 0, mergedMenus_ = 0;
 };

@@ -67,16 +67,16 @@ CheckOutcome EvaluateVariable(const VariableExpectation& x, const VariableReader
     return o;
 }
 
-CheckOutcome EvaluateEvents(const EventExpectation& x, const EventLog& log) {
-    std::int64_t count = 0;
-    for (const Event* e : log.OfKind(x.kind)) {
-        bool all = true;
-        for (const auto& [name, want] : x.fields) {
-            const EventValue* have = e->Field(name);
-            all = all && have && Matches(*have, want);
-        }
-        count += all;
+bool MatchesEvent(const EventExpectation& x, const Event& e) {
+    if (e.kind != x.kind) return false;
+    for (const auto& [name, want] : x.fields) {
+        const EventValue* have = e.Field(name);
+        if (!have || !Matches(*have, want)) return false;
     }
+    return true;
+}
+
+CheckOutcome EvaluateEvents(const EventExpectation& x, std::int64_t count) {
     CheckOutcome o;
     o.what = Describe(x);
     o.got = count;
@@ -113,10 +113,23 @@ std::vector<const Expectation*> ExpectationSchedule::Rest() {
     return due;
 }
 
-CheckOutcome Evaluate(const Expectation& expectation, const VariableReader& read, const EventLog& log) {
+EventTally::EventTally(const std::vector<Expectation>& expectations)
+    : all_(expectations), counts_(expectations.size(), 0) {}
+
+void EventTally::Count(const Event& event) {
+    for (std::size_t k = 0; k < all_.size(); ++k)
+        if (const auto* x = std::get_if<EventExpectation>(&all_[k].check))
+            counts_[k] += MatchesEvent(*x, event);
+}
+
+std::int64_t EventTally::Matches(const Expectation& expectation) const {
+    return counts_[static_cast<std::size_t>(&expectation - all_.data())];
+}
+
+CheckOutcome Evaluate(const Expectation& expectation, const VariableReader& read, const EventTally& events) {
     if (const auto* v = std::get_if<VariableExpectation>(&expectation.check))
         return EvaluateVariable(*v, read);
-    return EvaluateEvents(std::get<EventExpectation>(expectation.check), log);
+    return EvaluateEvents(std::get<EventExpectation>(expectation.check), events.Matches(expectation));
 }
 
 Event CheckEvent(double t, const CheckOutcome& o) {

@@ -36,7 +36,21 @@ struct CheckOutcome {
 
 using VariableReader = std::function<bool(const std::string& variable, double* value)>;
 
-CheckOutcome Evaluate(const Expectation& expectation, const VariableReader& read, const EventLog& log);
+// Counts, for every event check of a scenario, the run's events that match
+// it, as they pass: the run does not keep its whole event log in memory.
+class EventTally {
+public:
+    explicit EventTally(const std::vector<Expectation>& expectations);
+    void Count(const Event& event);
+    // The events counted so far that match an event check of the scenario.
+    std::int64_t Matches(const Expectation& expectation) const;
+
+private:
+    const std::vector<Expectation>& all_;
+    std::vector<std::int64_t> counts_;
+};
+
+CheckOutcome Evaluate(const Expectation& expectation, const VariableReader& read, const EventTally& events);
 // The check's entry of the event log.
 Event CheckEvent(double t, const CheckOutcome& outcome);
 // "FILE:LINE: check failed at t = 10: L:FLAP_LEVER is 0, expected 1 +/- 1e-09"

@@ -48,7 +48,8 @@ public:
           host_(Config(s, o, rate)),
           progress_(err, !o.quiet),
           timeline_(s.timeline),
-          checks_(s.expectations) {}
+          checks_(s.expectations),
+          tally_(s.expectations) {}
 
     int Execute() {
         std::string error;
@@ -70,7 +71,10 @@ public:
 
         const auto wallStart = std::chrono::steady_clock::now();
         for (std::uint64_t n = 0; n < frames_; ++n) Frame(n);
-        if (frames_ == 0) Check(checks_.Rest(), 0.0);
+        if (frames_ == 0) {
+            TakeEvents();
+            Check(checks_.Rest(), 0.0);
+        }
         summary_.wallSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         progress_.Finish();
@@ -99,8 +103,9 @@ private:
         host_.Frame();
         summary_.frames = n + 1;
         Record(t);
+        TakeEvents();
         Check(checks_.DueAfter(n, frames_, rate_), t);
-        events_.WriteNew(host_.Events());
+        TakeEvents();
         progress_.Update(FrameTime(n + 1, rate_), n + 1);
     }
 
@@ -124,7 +129,7 @@ private:
             return host_.Read(name, value);
         };
         for (const Expectation* x : due) {
-            const CheckOutcome outcome = Evaluate(*x, read, host_.Events());
+            const CheckOutcome outcome = Evaluate(*x, read, tally_);
             host_.Events().Add(CheckEvent(t, outcome));
             if (outcome.ok) {
                 ++summary_.checksPassed;
@@ -135,13 +140,23 @@ private:
         }
     }
 
+    // The events of the log go to events.jsonl and into the tally of the
+    // event checks, and the host forgets them.
+    void TakeEvents() {
+        for (const Event& e : host_.Events().All()) {
+            events_.Write(e);
+            tally_.Count(e);
+        }
+        host_.ForgetRecorded();
+    }
+
     int Fail(const std::string& message) {
         progress_.Message("zr5b-sim: " + message);
         return Finish(2);
     }
 
     int Finish(int code) {
-        events_.WriteNew(host_.Events());
+        TakeEvents();
         const bool eventsWritten = events_.Close();
         summary_.simulatedSeconds = FrameTime(summary_.frames, rate_);
         summary_.framesPerSecond =
@@ -163,6 +178,7 @@ private:
     record::RunSummary summary_;
     Timeline timeline_;
     ExpectationSchedule checks_;
+    EventTally tally_;
     std::vector<double> values_;
     std::set<std::size_t> nanReported_;
     std::uint64_t nextRow_ = 0;

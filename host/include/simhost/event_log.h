@@ -28,6 +28,9 @@ struct Event {
 class EventLog {
 public:
     void Add(Event event) { events_.push_back(std::move(event)); }
+    // Drops every entry: a caller that has taken them (written them to disk)
+    // keeps a long run's memory flat.
+    void Clear() { events_.clear(); }
     const std::vector<Event>& All() const { return events_; }
     std::size_t Size() const { return events_.size(); }
     // Entries of one kind, in order.

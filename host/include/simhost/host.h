@@ -216,6 +216,9 @@ public:
 
     // Observation.
     EventLog& Events();
+    // Drops the events and SimConnect journal entries recorded so far, once
+    // the caller has taken them: a long run's record lives on disk, not here.
+    void ForgetRecorded();
     SimConnectServer& SimConnect();
     // Whether a module is loaded now ("ZT_ZR5B_SYS", "ZR5B_mod", "ZT_ZR5B_PRXCM").
     bool ModuleLoaded(const std::string& name) const;

@@ -42,15 +42,11 @@ TEST_F(RecordFiles, TraceHeaderNamesVariablesAsWritten) {
               "0.125,-2.5,29.920000000000002,0\n");
 }
 
-TEST_F(RecordFiles, EventsAreWrittenOnceEachAsTheLogGrows) {
-    EventLog log;
+TEST_F(RecordFiles, EventsAreWrittenOneLineEach) {
     EventsWriter events;
     ASSERT_TRUE(events.Open(dir_ / "events.jsonl"));
-    log.Add({0.0, "module", {{"name", std::string("ZT_ZR5B_SYS")}, {"phase", std::string("load")}}});
-    events.WriteNew(log);
-    log.Add({1.5, "text", {{"text", std::string("a\nb")}, {"bytes", std::int64_t{4}}, {"seconds", 2.0}}});
-    events.WriteNew(log);
-    events.WriteNew(log);
+    events.Write({0.0, "module", {{"name", std::string("ZT_ZR5B_SYS")}, {"phase", std::string("load")}}});
+    events.Write({1.5, "text", {{"text", std::string("a\nb")}, {"bytes", std::int64_t{4}}, {"seconds", 2.0}}});
     ASSERT_TRUE(events.Close());
     EXPECT_EQ(Read("events.jsonl"),
               "{\"t\":0,\"kind\":\"module\",\"name\":\"ZT_ZR5B_SYS\",\"phase\":\"load\"}\n"

@@ -73,7 +73,7 @@ TEST(Expectations, VariableValueToleranceAndRange) {
             *v = c.got;
             return name == "L:X";
         };
-        const CheckOutcome o = Evaluate(s.expectations[0], read, EventLog{});
+        const CheckOutcome o = Evaluate(s.expectations[0], read, EventTally(s.expectations));
         EXPECT_EQ(o.ok, c.ok);
         EXPECT_EQ(o.what, "L:X");
         EXPECT_EQ(o.expected, c.expected);
@@ -83,7 +83,7 @@ TEST(Expectations, VariableValueToleranceAndRange) {
 TEST(Expectations, UnreadableVariableFailsWithNothingGot) {
     Scenario s = Parse("[[expect]]\nt = 1\nvar = \"A:NO SUCH, feet\"\nmin = 0\n");
     const CheckOutcome o = Evaluate(
-        s.expectations[0], [](const std::string&, double*) { return false; }, EventLog{});
+        s.expectations[0], [](const std::string&, double*) { return false; }, EventTally(s.expectations));
     EXPECT_FALSE(o.ok);
     EXPECT_TRUE(std::holds_alternative<std::nullptr_t>(o.got));
     EXPECT_EQ(FailureMessage("x.toml", s.expectations[0], 1.0, o),
@@ -123,8 +123,10 @@ TEST(Expectations, EventCountsMatchEveryGivenField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);
         Scenario s = Parse(std::string("[[expect]]\nt = \"end\"\nevent = ") + c.event + "\n");
+        EventTally tally(s.expectations);
+        for (const Event& e : log.All()) tally.Count(e);
         const CheckOutcome o = Evaluate(
-            s.expectations[0], [](const std::string&, double*) { return false; }, log);
+            s.expectations[0], [](const std::string&, double*) { return false; }, tally);
         EXPECT_EQ(o.ok, c.ok);
         EXPECT_EQ(std::get<std::int64_t>(o.got), c.got);
         EXPECT_EQ(o.what, c.what);
