@@ -24,3 +24,10 @@ function(zr_add_module)
   endif()
   target_link_libraries(${M_NAME} PRIVATE zr_interface zr_platform ${M_LIBS})
 endfunction()
+
+# The exports of ZT_ZR5B_SYS that ZR5B_mod binds by name (GetAVarValue is
+# bound by no module), shared by the real module and the tests' fake of it.
+set(ZR_SYSTEMS_EXPORTS
+  GetLVarValue GetAVarValue GetSimVarValue SetLVarValueSys SetLVarValue SetLightValue SimText SetVelAccSC
+  SetSimVarsSC SetFuelQuantitiesSC SetEngineVarSC GetElevator GetAileron GetRudder GetThrottle GetBrakes
+  FuelSlider CustomInput)

@@ -12,17 +12,11 @@
 
 #include "host/world/attitude.h"
 #include "host/world/sim_vars.h"
+#include "platform/simulator_functions.h"
 
 namespace simhost {
 
-struct EyepointRecord {
-    std::int64_t latitude;
-    std::int64_t longitude;
-    std::int64_t altitude;
-    std::uint32_t pitch;
-    std::uint32_t bank;
-    std::uint32_t heading;
-};
+using EyepointRecord = simfn::EyepointRecord;
 
 namespace eyepoint {
 constexpr double kMetresPerRadian = 6367311.808297305;

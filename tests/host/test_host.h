@@ -15,25 +15,12 @@
 
 #include "host/host_impl.h"
 #include "simhost/host.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/fixture_gauge/fixture_gauge.h"
 
 namespace simhost::test {
 
-class TempDir {
-public:
-    TempDir() {
-        char pattern[] = "/tmp/zrhostXXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TempDir;
 
 // A variable's value by its scenario name (fails the test when unknown).
 inline double Var(Host& host, const std::string& variable) {

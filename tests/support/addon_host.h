@@ -11,25 +11,12 @@
 #include <vector>
 
 #include "simhost/host.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/stub_flight_model/stub_log.h"
 
 namespace addon_test {
 
-class TempDir {
-public:
-    TempDir() {
-        char pattern[] = "/tmp/zraddonXXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TempDir;
 
 inline simhost::HostConfig AddonConfig(const std::filesystem::path& out) {
     simhost::HostConfig c;
