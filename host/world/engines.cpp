@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "host/world/atmosphere.h"
 #include "host/world/fuel.h"
+#include "host/world/motion.h"
 
 namespace simhost {
 namespace {
@@ -12,18 +14,20 @@ namespace {
 // The conversions of the units the engines are read in (as units.cpp does them, so the model sees
 // what a reader sees): percent of a ratio, pounds per hour.
 constexpr double kPercent = 0.01;
-constexpr double kKgPerSecondPerPph = 0.45359237 / 3600.0;
+constexpr double kKgPerPound = 0.45359237;
+constexpr double kKgPerSecondPerPph = kKgPerPound / 3600.0;
 constexpr double kZeroCelsius = 273.15;
 
 double Finite(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 bool Flag(double v) { return Finite(v, 0.0) != 0.0; }
 
-// The piecewise-linear curve through three points, held at its ends.
-double Through(double x, const double (&xs)[3], const double (&ys)[3]) {
+// The piecewise-linear curve through the points, held at its ends.
+template <std::size_t N>
+double Through(double x, const double (&xs)[N], const double (&ys)[N]) {
     if (x <= xs[0]) return ys[0];
-    for (int i = 1; i < 3; ++i)
+    for (std::size_t i = 1; i < N; ++i)
         if (x <= xs[i]) return ys[i - 1] + (x - xs[i - 1]) * (ys[i] - ys[i - 1]) / (xs[i] - xs[i - 1]);
-    return ys[2];
+    return ys[N - 1];
 }
 
 double Schedule(const EngineSpec& s, double n2) {
@@ -40,6 +44,22 @@ double EgtTargetK(const EngineSpec& s, bool burning, double n2, const EngineAir&
     if (!burning) return air.temperatureK;
     return Through(n2, {0.0, s.idleN2, s.maxN2}, {s.egtAtZero, s.idleEgt, s.maxEgt}) + kZeroCelsius +
            (air.temperatureK - atmosphere::kSeaLevelTemperature);
+}
+
+// The afterburner's share that the lever asks for: from nothing at the
+// full-power lever to all of it at the lever's end, lit only at the maximum speed.
+double AfterburnerRequest(const EngineSpec& s, bool burning, double n2, double throttle) {
+    if (!burning) return 0.0;
+    const double lever = std::clamp((throttle - s.fullPowerLever) / (1.0 - s.fullPowerLever), 0.0, 1.0);
+    return lever * std::clamp(n2 - (s.maxN2 - 1.0), 0.0, 1.0);
+}
+
+// The thrust of an engine, pounds.
+double ThrustLbf(const EngineSpec& s, bool burning, double n2, double afterburner, const EngineAir& air) {
+    if (!burning) return 0.0;
+    const double delta = air.pressurePa / atmosphere::kStandardPressure;
+    return delta * (s.dryThrust * Through(n2, s.thrustN2, s.thrustShare) +
+                    afterburner * (s.afterburnerThrust - s.dryThrust));
 }
 
 // One step toward the target: a first-order approach with time constant
@@ -65,7 +85,7 @@ bool CartMotoring(const NamedVariables* named, int engine, bool onGround) {
 
 struct EngineValues {
     bool burning = false, starter = false;
-    double n2 = 0.0, correctedFlow = 0.0, egtK = 0.0;
+    double n2 = 0.0, correctedFlow = 0.0, egtK = 0.0, thrustLbf = 0.0;
 };
 
 void Publish(EngineModel& m, int e, SimVars& vars, const EngineAir& air, const EngineValues& v) {
@@ -80,6 +100,7 @@ void Publish(EngineModel& m, int e, SimVars& vars, const EngineAir& air, const E
     vars.Set(m.fuelFlow, e, v.correctedFlow * delta * rootTheta * kKgPerSecondPerPph);
     vars.Set(m.egt, e, v.egtK);
     vars.Set(m.starter, e, v.starter ? 1.0 : 0.0);
+    vars.Set(m.thrust, e, v.thrustLbf * kKgPerPound);
     EngineUnit& u = m.unit[e - 1];
     u.starterPublished = vars.Get(m.starter, e);
     u.flowWrites = vars.WriteCount(m.correctedFlow, e);
@@ -126,7 +147,12 @@ void StepEngine(EngineModel& m, int e, SimVars& vars, const WorldVars& ids, cons
         v.n2 = Approach(v.n2, target, tau, s.leastRate, dt);
 
         v.egtK += (EgtTargetK(s, v.burning, v.n2, air) - v.egtK) * (1.0 - std::exp(-dt / s.egtTau));
+        const double request = AfterburnerRequest(s, v.burning, v.n2, throttle);
+        u.afterburner =
+            v.burning ? u.afterburner + (request - u.afterburner) * (1.0 - std::exp(-dt / s.afterburnerTau))
+                      : 0.0;
     }
+    v.thrustLbf = ThrustLbf(s, v.burning, v.n2, u.afterburner, air);
     v.starter = u.starterSwitch != 0.0 || CartMotoring(named, e, onGround);
     v.correctedFlow = v.burning ? (flowWritten ? writtenFlow : Schedule(s, v.n2)) : 0.0;
     Publish(m, e, vars, air, v);
@@ -147,7 +173,8 @@ EngineModel::EngineModel(const SimVars& vars)
       correctedFlow(vars.Require("TURB ENG CORRECTED FF")),
       fuelFlow(vars.Require("TURB ENG FUEL FLOW PPH")),
       egt(vars.Require("GENERAL ENG EXHAUST GAS TEMPERATURE")),
-      fuelSelector(vars.Require("FUEL TANK SELECTOR")) {}
+      fuelSelector(vars.Require("FUEL TANK SELECTOR")),
+      thrust(vars.Require("TURB ENG JET THRUST")) {}
 
 void StartEngines(EngineModel& m, SimVars& vars, const EngineAir& air) {
     const EngineSpec& s = m.spec;
@@ -158,6 +185,7 @@ void StartEngines(EngineModel& m, SimVars& vars, const EngineAir& air) {
         v.n2 = v.burning ? s.idleN2 : 0.0;
         v.correctedFlow = v.burning ? s.idleFlow : 0.0;
         v.egtK = EgtTargetK(s, v.burning, v.n2, air);
+        v.thrustLbf = ThrustLbf(s, v.burning, v.n2, 0.0, air);
         Publish(m, e, vars, air, v);
     }
 }
@@ -166,6 +194,12 @@ void AdvanceEngines(EngineModel& m, SimVars& vars, const WorldVars& ids, const N
                     const EngineAir& air, double dt) {
     if (!std::isfinite(dt) || dt < 0.0) dt = 0.0;
     for (int e = 1; e <= kModelledEngines; ++e) StepEngine(m, e, vars, ids, named, air, dt);
+}
+
+double EngineThrustN(const EngineModel& m, const SimVars& vars) {
+    double total = 0.0;
+    for (int e = 1; e <= kModelledEngines; ++e) total += Finite(vars.Get(m.thrust, e), 0.0);
+    return total * kGravity;
 }
 
 }  // namespace simhost

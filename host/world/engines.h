@@ -27,13 +27,21 @@
 //   ambient temperature otherwise;
 // - TURB ENG N2 is the corrected N2 times sqrt(theta); N1 equals N2 (one
 //   spool).
-// Thrust: none. The add-on computes every engine's thrust itself; in the air
-// its equations never read the simulator's thrust, and on the ground they
-// subtract TURB ENG JET THRUST from the accelerations the host samples, so a
-// thrust of the host's own would have to be a ground force and the reported
-// value alike and would only cancel out. The host therefore adds no engine
-// force anywhere and never writes TURB ENG JET THRUST (0 unless a test pins
-// it; clients cannot write it).
+// - thrust: the dry thrust follows N2 over a turbojet's steep curve (a
+//   small fraction at idle, most of it in the last 10 %), and beyond the
+//   full-power lever the afterburner adds up to the full-afterburner thrust
+//   once the engine runs at its maximum speed (lit and cut with a short lag);
+//   both scale with the ambient pressure ratio. TURB ENG JET THRUST (pounds)
+//   reports it, 0 for an engine that does not burn.
+// Thrust is both a force and a report, or neither: the add-on computes every
+// engine's thrust itself, its equations in the air never read the
+// simulator's, and on the ground they subtract TURB ENG JET THRUST from the
+// accelerations the host samples and add their own. The host therefore
+// applies the reported thrust (its value as read, so a pinned value is the
+// force too) along the body's forward axis as a force of its ground step,
+// and adds no engine force in the air. On the ground this is what sets the
+// aircraft rolling from a standstill, where the add-on takes the host's
+// motion as it is; once rolling, the add-on's thrust replaces it.
 // A frame with dt = 0 changes no state: it only derives the published
 // values. The other engine writes of the add-on (generator, fire, the
 // afterburner flame in FOLDING WING LEFT/RIGHT PERCENT) are stored as
@@ -71,6 +79,14 @@ struct EngineSpec {
     double lightOffFlow = 150.0, idleFlow = 500.0, maxFlow = 2300.0;
     // Exhaust-gas temperature at 0 %, idle and maximum while burning; its time constant.
     double egtAtZero = 350.0, idleEgt = 460.0, maxEgt = 640.0, egtTau = 1.5;
+    // Static sea-level thrust of one engine at the maximum speed, dry and in
+    // full afterburner (pounds; the add-on's own tables give 2116.7 and
+    // 3193.8 at Mach 0 and sea level); the dry thrust's share over N2; the
+    // time constant of the afterburner's light-up and cut.
+    double dryThrust = 2116.7, afterburnerThrust = 3193.8;
+    double thrustN2[5] = {0.0, 52.0, 80.0, 90.0, 100.0};
+    double thrustShare[5] = {0.0, 0.04, 0.22, 0.44, 1.0};
+    double afterburnerTau = 0.4;
 };
 
 constexpr int kModelledEngines = 2;
@@ -79,6 +95,7 @@ struct EngineUnit {
     double starterSwitch = 0.0;       // the starter as key events and writes left it
     double starterPublished = 0.0;    // GENERAL ENG STARTER ACTIVE as this model last set it
     std::uint32_t flowWrites = 0;     // write count of TURB ENG CORRECTED FF last seen
+    double afterburner = 0.0;         // share of the afterburner's extra thrust, 0..1
 };
 
 struct EngineModel {
@@ -87,7 +104,7 @@ struct EngineModel {
     EngineUnit unit[kModelledEngines];
     // Per engine variable (indexed by engine number).
     std::int32_t throttle, mixture, combustion, starter, n1, n2, correctedN1, correctedN2, correctedFlow,
-        fuelFlow, egt, fuelSelector;
+        fuelFlow, egt, fuelSelector, thrust;
 };
 
 // The ambient air the engines run in.
@@ -101,5 +118,8 @@ void StartEngines(EngineModel& m, SimVars& vars, const EngineAir& air);
 // One frame of dt seconds; named may be null (no cockpit variables).
 void AdvanceEngines(EngineModel& m, SimVars& vars, const WorldVars& ids, const NamedVariables* named,
                     const EngineAir& air, double dt);
+// The engines' thrust along the body's forward axis as TURB ENG JET THRUST
+// reports it, newtons.
+double EngineThrustN(const EngineModel& m, const SimVars& vars);
 
 }  // namespace simhost

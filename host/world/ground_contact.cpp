@@ -57,6 +57,8 @@ Vec3 Unit(const Vec3& v) {
     return n > 0.0 ? (1.0 / n) * v : Vec3{};
 }
 
+double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+
 // A friction force against a slip speed: at most limit, and at most the
 // share of the slip that a mass m may lose in dt.
 double FrictionMagnitude(double limit, double slip, double massShare, double dt) {
@@ -64,7 +66,23 @@ double FrictionMagnitude(double limit, double slip, double massShare, double dt)
     return std::min(limit, cancel);
 }
 
-double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+// A wheel's friction force along one direction, against the slip speed
+// along it and the push (the acceleration that the other forces give the
+// aircraft along it): within the limit it takes off the share of the slip
+// that its share m of the mass may lose in dt, and its share of the push
+// (pushShare of the mass), so wheels that a force below their grip pushes
+// stand still instead of creeping.
+double FrictionAlong(double limit, double slip, double push, double massShare, double pushShare, double dt) {
+    if (!(dt > 0.0)) return -Sign(slip) * limit;
+    return -std::clamp(massShare * kSlipCancel * slip / dt + pushShare * push, -limit, limit);
+}
+
+// The rolling resistance and braking of a wheel, a share of its load.
+double WheelDrag(const AircraftConfig& config, const ContactPoint& p, const GroundInputs& in, double limit) {
+    const double brake = p.brake == 1 ? in.brakeLeft : (p.brake == 2 ? in.brakeRight : 0.0);
+    return std::min(RollingResistance(in.surfaceType) + config.brakeCoefficient * std::clamp(brake, 0.0, 1.0),
+                    limit);
+}
 
 }  // namespace
 
@@ -177,6 +195,16 @@ GroundResult StepGround(const AircraftConfig& config, const GroundInputs& in, do
         loadSum += loads[i];
     }
     const double limit = FrictionLimit(in.surfaceType, in.surfaceCondition);
+    const Vec3 thrust{std::isfinite(in.thrustN) ? in.thrustN : 0.0, 0.0, 0.0};
+    // What gravity, the thrust and the turn of the body axes alone would do to the velocities.
+    const Vec3 push = gravity + (1.0 / m) * thrust - Cross(w, v);
+    // The wheels hold the push along their rolling direction as far as each
+    // can: a braked main wheel takes more of it than the free nose wheel.
+    double dragSum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const ContactPoint& p = config.contacts[static_cast<std::size_t>(i)];
+        if (contacts[i].active && p.wheel) dragSum += WheelDrag(config, p, in, limit) * loads[i];
+    }
     for (int i = 0; i < n && loadSum > 0.0; ++i) {
         const Contact& c = contacts[i];
         if (!c.active || loads[i] <= 0.0) continue;
@@ -190,19 +218,16 @@ GroundResult StepGround(const AircraftConfig& config, const GroundInputs& in, do
             const Vec3 forward = Unit(heading - Dot(heading, down) * down);
             const Vec3 side = Unit(Cross(down, forward));
             const double roll = Dot(pointVelocity, forward), slip = Dot(pointVelocity, side);
-            const double brake = p.brake == 1 ? in.brakeLeft : (p.brake == 2 ? in.brakeRight : 0.0);
-            const double drag = std::min(
-                RollingResistance(in.surfaceType) + config.brakeCoefficient * std::clamp(brake, 0.0, 1.0),
-                limit);
-            double along = FrictionMagnitude(drag * loads[i], roll, share, dt);
-            double across = FrictionMagnitude(limit * loads[i], slip, share, dt);
+            const double drag = WheelDrag(config, p, in, limit) * loads[i];
+            double along = FrictionAlong(drag, roll, Dot(push, forward), share, m * drag / dragSum, dt);
+            double across = FrictionAlong(limit * loads[i], slip, Dot(push, side), share, share, dt);
             // Both together stay within the tyre's grip.
             const double total = std::hypot(along, across);
             if (total > limit * loads[i] && total > 0.0) {
                 along *= limit * loads[i] / total;
                 across *= limit * loads[i] / total;
             }
-            force = (-Sign(roll) * along) * forward + (-Sign(slip) * across) * side;
+            force = along * forward + across * side;
         } else {
             const Vec3 sliding = pointVelocity - Dot(pointVelocity, down) * down;
             const double speed = Norm(sliding);
@@ -213,11 +238,11 @@ GroundResult StepGround(const AircraftConfig& config, const GroundInputs& in, do
     }
 
     // Everything but the normal forces: gravity, the turn of the body axes,
-    // friction and the elevator's pitching moment.
+    // friction, the engines' thrust and the elevator's pitching moment.
     const double elevator = std::clamp(std::isfinite(in.elevator) ? in.elevator : 0.0, -1.0, 1.0);
     const double pitchMoment = config.elevatorPitchMoment * elevator * std::max(in.dynamicPressurePa, 0.0) *
                                config.wingArea * config.wingChord;
-    const Vec3 forceOther = m * gravity - m * Cross(w, v) + frictionForce;
+    const Vec3 forceOther = m * gravity - m * Cross(w, v) + frictionForce + thrust;
     const Vec3 momentOther =
         frictionMoment + Vec3{0.0, pitchMoment, 0.0} - Cross(w, InertiaTimes(inertia, w));
 
@@ -279,7 +304,7 @@ GroundResult StepGround(const AircraftConfig& config, const GroundInputs& in, do
     Vec3 normalForce;
     for (int i = 0; i < n; ++i)
         if (contacts[i].active) normalForce = normalForce - contacts[i].normal * down;
-    out.acceleration.specificForce = (1.0 / m) * (normalForce + frictionForce);
+    out.acceleration.specificForce = (1.0 / m) * (normalForce + frictionForce + thrust);
     if (h > 0.0) {
         out.velocity = {next[0], next[1], next[2]};
         out.rates = {next[3], next[4], next[5]};

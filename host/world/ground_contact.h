@@ -3,9 +3,10 @@
 // with a spring-damper normal force at each point that touches, rolling
 // and side friction at the wheels and sliding friction at the airframe
 // (scaled by the surface's type and condition), braking from the brake
-// positions, nose-wheel steering, and a pitching moment from the elevator
-// and the dynamic pressure (the add-on takes its pitch acceleration on the
-// ground from the host alone).
+// positions, nose-wheel steering, a pitching moment from the elevator and
+// the dynamic pressure (the add-on takes its pitch acceleration on the
+// ground from the host alone), and the engines' thrust along the body's
+// forward axis (the add-on takes it out again and adds its own).
 //
 // One step advances the body velocities and rates by dt under gravity,
 // these forces and the turn of the body axes, exactly as the add-on's ground
@@ -13,7 +14,9 @@
 // forces are taken at the end of the step (implicit Euler, solved as one
 // linear system over the six velocities), so the stiff struts neither
 // bounce nor drift at any frame rate; friction never reverses a slip within
-// a step. Nothing here depends on how the velocities came about: a written
+// a step, and wheels that a force below their grip pushes (the thrust
+// against the brakes, say) stand still. Nothing here depends on how the
+// velocities came about: a written
 // velocity and the host's own give the same forces.
 #pragma once
 
@@ -33,6 +36,7 @@ struct GroundInputs {
     double brakeLeft = 0, brakeRight = 0;
     double elevator = 0;  // -1..1, positive nose up
     double dynamicPressurePa = 0;
+    double thrustN = 0;  // of the simulator's engines, along the forward axis
     int surfaceType = 4, surfaceCondition = 0;
 };
 

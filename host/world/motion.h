@@ -7,10 +7,11 @@
 // forces (never differences of written velocities).
 //
 // The accelerations: on the ground ACCELERATION BODY is the rate of change
-// of the body velocities under gravity, the ground's forces (per mass) and
-// the turn of the body axes, and ROTATION ACCELERATION BODY that of the
-// rates under the ground's moments (the add-on adds both to its own
-// aerodynamic terms in place of its gravity and kinematic terms). In the
+// of the body velocities under gravity, the ground's forces and the
+// engines' thrust (per mass) and the turn of the body axes, and ROTATION
+// ACCELERATION BODY that of the rates under the ground's moments (the
+// add-on adds both to its own aerodynamic terms in place of its gravity and
+// kinematic terms, and its own thrust in place of the engines'). In the
 // air the host adds no force of its own: ACCELERATION BODY is gravity alone
 // in body axes and the rotational accelerations are 0. ACCELERATION WORLD is
 // the specific force plus gravity in world axes, and G FORCE the specific

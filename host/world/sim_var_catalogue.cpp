@@ -4,7 +4,7 @@
 // model's own start values. Clients may write what the add-on writes (its
 // data definitions) and what a simulator lets them set; the accelerations
 // and world velocities are the motion model's results only, and the jet
-// thrust stays the 0 of engines that add no force (engines.h).
+// thrust is the engine model's (engines.h).
 #include "host/world/sim_var_catalogue.h"
 
 namespace simhost::catalogue {

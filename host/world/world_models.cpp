@@ -18,25 +18,36 @@ constexpr double kSlugFt2 = 1.35581795;  // kg m² per slug ft²
 
 // The static balance of the wheels with the legs down: the resultant of
 // their spring forces (less the weight) and its moments about the
-// reference point, for a height and attitude.
-void Balance(const AircraftConfig& c, double mass, double h, double theta, double phi, double r[3]) {
+// reference point, for a height and attitude. The wheels hold the engines'
+// thrust back at their contact points, so its pitching moment is in the
+// balance too (shared by load, where the ground step shares it by what
+// each wheel can hold: with the contact points at one height the pitching
+// moment is the same).
+void Balance(const AircraftConfig& c, double mass, double thrustN, double h, double theta, double phi,
+             double r[3]) {
     const Rotation rot(QuatFromEuler({phi, theta, 0.0}));
     const Vec3 down = rot.DownInBody();
+    const Vec3 forward = Vec3{1.0, 0.0, 0.0} - down.x * down;
     Vec3 moment;
-    double force = -mass * kGravity;
+    double force = -mass * kGravity - thrustN * down.x, load = 0.0;
+    for (int i = 0; i < c.contactCount; ++i) {
+        const ContactPoint& p = c.contacts[static_cast<std::size_t>(i)];
+        if (p.wheel) load += p.stiffness * std::max(0.0, Dot(down, p.position) - h);
+    }
     for (int i = 0; i < c.contactCount; ++i) {
         const ContactPoint& p = c.contacts[static_cast<std::size_t>(i)];
         if (!p.wheel) continue;
         const double n = p.stiffness * std::max(0.0, Dot(down, p.position) - h);
         force += n;
-        moment = moment + Cross(p.position, -n * down);
+        const double held = load > 0.0 ? thrustN * n / load : 0.0;
+        moment = moment + Cross(p.position, -n * down - held * forward);
     }
     r[0] = force, r[1] = moment.y, r[2] = moment.x;
 }
 
 // Height, pitch and bank at which the wheels carry the aircraft at rest
 // (Newton's method); false when the gear cannot.
-bool RestOnGear(const AircraftConfig& c, double mass, double x[3]) {
+bool RestOnGear(const AircraftConfig& c, double mass, double thrustN, double x[3]) {
     double lowest = 0.0;
     for (int i = 0; i < c.contactCount; ++i)
         if (c.contacts[static_cast<std::size_t>(i)].wheel)
@@ -44,12 +55,12 @@ bool RestOnGear(const AircraftConfig& c, double mass, double x[3]) {
     x[0] = lowest * 0.9, x[1] = 0.0, x[2] = 0.0;
     for (int iter = 0; iter < 50; ++iter) {
         double r[3], j[3][3];
-        Balance(c, mass, x[0], x[1], x[2], r);
+        Balance(c, mass, thrustN, x[0], x[1], x[2], r);
         if (std::fabs(r[0]) + std::fabs(r[1]) + std::fabs(r[2]) < 1e-10 * mass) break;
         for (int k = 0; k < 3; ++k) {
             double y[3] = {x[0], x[1], x[2]}, rk[3];
             y[k] += 1e-7;
-            Balance(c, mass, y[0], y[1], y[2], rk);
+            Balance(c, mass, thrustN, y[0], y[1], y[2], rk);
             for (int e = 0; e < 3; ++e) j[e][k] = (rk[e] - r[e]) / 1e-7;
         }
         auto det3 = [](const double m[3][3]) {
@@ -90,10 +101,12 @@ void StartWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env, 
     UpdateMassProperties(vars, ids, c);
     world.fieldElevationM = onGround ? vars.Get(ids.altitude) : 0.0;
     world.motion = MotionState{};
+    // The engines' start thrust for the balance on the gear; they start again at the height they rest at.
+    StartEngines(world.engines, vars, AirAt(vars, ids, env));
     if (onGround) {
         double rest[3] = {0.0, 0.0, 0.0};
         // A gear that cannot carry the aircraft leaves it level, the lowest wheel just touching.
-        if (!RestOnGear(c, vars.Get(ids.totalWeight), rest)) {
+        if (!RestOnGear(c, vars.Get(ids.totalWeight), EngineThrustN(world.engines, vars), rest)) {
             rest[0] = 0.0, rest[1] = 0.0, rest[2] = 0.0;
             for (int i = 0; i < c.contactCount; ++i)
                 rest[0] = std::max(rest[0], c.contacts[static_cast<std::size_t>(i)].position.z);
@@ -144,6 +157,7 @@ void AdvanceWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env
         const Vec3 rel = GetVec(vars, ids.velocityBody) - air;
         in.dynamicPressurePa = 0.5 * rho * Dot(rel, rel);
     }
+    in.thrustN = EngineThrustN(world.engines, vars);
     in.surfaceType = static_cast<int>(vars.Get(ids.surfaceType));
     in.surfaceCondition = static_cast<int>(vars.Get(ids.surfaceCondition));
     const GroundResult ground = StepGround(world.aircraft, in, dt);

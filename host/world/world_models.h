@@ -4,8 +4,9 @@
 // properties, the ground (contact forces, and on the ground the host's own
 // velocities), then what follows from the new state: gear keyframes,
 // reported motion and accelerations, atmosphere and air data, magnetic
-// heading. The engines add no force (see engines.h): the add-on computes
-// all thrust, and TURB ENG JET THRUST stays 0.
+// heading. The engines' thrust, as TURB ENG JET THRUST reports it, is a
+// force of the ground step only (see engines.h): in the air the add-on
+// computes all thrust.
 #pragma once
 
 #include "host/world/aircraft_config.h"

@@ -1,13 +1,14 @@
 // The simulator's own engines and fuel tanks: ready-to-fly and cold-and-dark
 // starts, the starter, light-off and shutdown, spool toward the throttle,
 // a written N2 and a written fuel flow, fuel burn, the add-on's writes held
-// as written, and engines that add no thrust.
+// as written, and the thrust: reported, a force on the ground, none in the air.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "host/world/world_models.h"
 #include "tests/host/test_host.h"
 
 namespace simhost {
@@ -33,6 +34,8 @@ double Burning(Host& host, int e) { return Var(host, "A:GENERAL ENG COMBUSTION:"
 double Flow(Host& host, int e) {
     return Var(host, "A:TURB ENG FUEL FLOW PPH:" + std::to_string(e) + ", pounds per hour");
 }
+// The pressure ratio of the air around the aircraft.
+double Delta(Host& host) { return Var(host, "A:AMBIENT PRESSURE, pascal") / 101325.0; }
 // delta sqrt(theta) of the air around the aircraft: the actual flow per corrected flow.
 double FlowFactor(Host& host) {
     return Var(host, "A:AMBIENT PRESSURE, pascal") / 101325.0 *
@@ -72,7 +75,9 @@ TEST(Engines, ReadyToFlyRunsBothAtIdleAndColdAndDarkHasThemStopped) {
                 EXPECT_NEAR(Var(host, "A:GENERAL ENG EXHAUST GAS TEMPERATURE:" + std::to_string(e) + ", celsius"),
                             ready ? 460.0 + ambient - 15.0 : ambient, 1e-6);
                 EXPECT_EQ(Var(host, "A:GENERAL ENG STARTER ACTIVE:" + std::to_string(e) + ", bool"), 0.0);
-                EXPECT_EQ(Var(host, "A:TURB ENG JET THRUST:" + std::to_string(e) + ", pounds"), 0.0);
+                // Idle thrust, a little less than what the wheels' rolling resistance holds.
+                EXPECT_NEAR(Var(host, "A:TURB ENG JET THRUST:" + std::to_string(e) + ", pounds"),
+                            ready ? 0.04 * 2116.7 * Delta(host) : 0.0, 1e-9);
             }
             Frames(host, 160);  // ten seconds at throttle 0: nothing moves but the fuel
         }
@@ -282,46 +287,141 @@ TEST(Engines, TheGroundCartTurnsTheStarterTheCockpitShowsOnTheGroundOnly) {
     }
 }
 
-// The motion of the aircraft rolling on the field for ten seconds, its
-// engines at full power or stopped, the fuel held so that it weighs the same.
-std::vector<double> RollingOnTheField(bool enginesRunning) {
-    static const char* const kSampled[] = {"A:ACCELERATION BODY X, meters per second squared",
-                                           "A:ACCELERATION BODY Y, meters per second squared",
-                                           "A:ACCELERATION BODY Z, meters per second squared",
-                                           "A:ROTATION ACCELERATION BODY X, radians per second squared",
-                                           "A:VELOCITY BODY Z, m/s",
-                                           "A:PLANE LATITUDE, radians",
-                                           "A:G FORCE, GForce",
-                                           "A:TURB ENG JET THRUST:1, pounds",
-                                           "A:TURB ENG JET THRUST:2, pounds"};
-    std::vector<double> samples;
+double Thrust(Host& host, int e) {
+    return Var(host, "A:TURB ENG JET THRUST:" + std::to_string(e) + ", pounds");
+}
+
+TEST(Engines, TheThrustFollowsN2AndTheAfterburnerBeyondTheFullPowerLever) {
     TempDir dir;
-    Host host(Config(dir.Path(), enginesRunning));
+    Host host(Config(dir.Path(), true));
+    ASSERT_TRUE(host.Start(nullptr));
+    struct Step {
+        double lever, n2, share;  // the dry thrust's share at that N2
+    };
+    // N2 = 52 + 48 x lever / 0.84: 80 % at lever 0.49, 90 % at 0.665, 100 % from 0.84 on.
+    for (const Step& c :
+         {Step{0.0, 52.0, 0.04}, Step{0.49, 80.0, 0.22}, Step{0.665, 90.0, 0.44}, Step{0.84, 100.0, 1.0}}) {
+        SCOPED_TRACE(c.lever);
+        Throttle(host, 1, c.lever);
+        Frames(host, 320);
+        ASSERT_NEAR(N2(host, 1), c.n2, 1e-9);
+        EXPECT_NEAR(Thrust(host, 1), c.share * 2116.7 * Delta(host), 1e-6);
+        EXPECT_NEAR(Thrust(host, 2), 0.04 * 2116.7 * Delta(host), 1e-9);  // engine 2 stays at idle
+    }
+    // Halfway into the afterburner range: half the afterburner's extra, after its lag (0.4 s).
+    Throttle(host, 1, 0.92);
+    host.Frame();
+    const double lighting = Thrust(host, 1);
+    EXPECT_GT(lighting, 2116.7 * Delta(host));
+    EXPECT_LT(lighting, 2116.7 * Delta(host) + 100.0);
+    Frames(host, 160);
+    EXPECT_NEAR(Thrust(host, 1), (2116.7 + 0.5 * (3193.8 - 2116.7)) * Delta(host), 1e-6);
+    Throttle(host, 1, 1.0);
+    Frames(host, 160);
+    EXPECT_NEAR(Thrust(host, 1), 3193.8 * Delta(host), 1e-6);
+    // A frame of dt = 0 keeps it; a shut-down engine gives none at once.
+    AdvanceWorld(host.impl().world, host.impl().vars, host.impl().environment, 0.0);
+    EXPECT_NEAR(Thrust(host, 1), 3193.8 * Delta(host), 1e-6);
+    ClientWrite(host, "GENERAL ENG MIXTURE LEVER POSITION:1", "percent", 0.0);
+    host.Frame();
+    EXPECT_EQ(Thrust(host, 1), 0.0);
+    // Clients cannot write the thrust.
+    EXPECT_FALSE(host.impl().port.WriteVariable(0, "TURB ENG JET THRUST:2", "pounds", 3000.0));
+}
+
+// The forward acceleration and the thrust of the aircraft for ten seconds
+// at full afterburner (or with the engines stopped), rolling on the field or
+// flying; the fuel held so that it weighs the same.
+struct Sample {
+    double accelerationZ, gForce, thrust;
+};
+std::vector<Sample> AtFullAfterburner(bool enginesRunning, bool onGround) {
+    std::vector<Sample> samples;
+    TempDir dir;
+    HostConfig config = Config(dir.Path(), enginesRunning);
+    if (!onGround) config.start.onGround = false, config.start.altitudeFt = 5000.0;
+    Host host(config);
     EXPECT_TRUE(host.Start(nullptr));
-    for (const char* tank : {"A:FUEL TANK LEFT AUX QUANTITY, gallons", "A:FUEL TANK RIGHT AUX QUANTITY, gallons"})
+    for (const char* tank :
+         {"A:FUEL TANK LEFT AUX QUANTITY, gallons", "A:FUEL TANK RIGHT AUX QUANTITY, gallons"})
         EXPECT_TRUE(host.Pin(tank, 200.0));
     ClientWrite(host, "VELOCITY BODY Z", "m/s", 5.0);  // rolling, so friction acts too
     Throttle(host, 1, 1.0);
     Throttle(host, 2, 1.0);
-    EXPECT_FALSE(host.impl().port.WriteVariable(0, "TURB ENG JET THRUST:1", "pounds", 3000.0));
     for (int i = 0; i < 160; ++i) {
         host.Frame();
-        for (const char* v : kSampled) samples.push_back(Var(host, v));
+        samples.push_back({Var(host, "A:ACCELERATION BODY Z, meters per second squared"),
+                           Var(host, "A:G FORCE, GForce"), Thrust(host, 1) + Thrust(host, 2)});
     }
     EXPECT_EQ(N2(host, 1), enginesRunning ? 100.0 : 0.0);
-    EXPECT_EQ(N2(host, 2), enginesRunning ? 100.0 : 0.0);
+    EXPECT_EQ(Var(host, "A:SIM ON GROUND, bool"), onGround ? 1.0 : 0.0);
     return samples;
 }
 
-TEST(Engines, EnginesAtFullPowerAddNoForceAndReportNoThrust) {
-    // Every acceleration and the motion that follows are the same to the last bit.
-    const std::vector<double> running = RollingOnTheField(true), stopped = RollingOnTheField(false);
+TEST(Engines, OnTheGroundTheReportedThrustPushesTheAircraft) {
+    const std::vector<Sample> running = AtFullAfterburner(true, true),
+                              stopped = AtFullAfterburner(false, true);
     ASSERT_EQ(running.size(), stopped.size());
-    for (std::size_t i = 0; i < running.size(); ++i) ASSERT_EQ(running[i], stopped[i]) << "sample " << i;
-    for (std::size_t i = 7; i < running.size(); i += 9) {
-        ASSERT_EQ(running[i], 0.0);  // TURB ENG JET THRUST:1
-        ASSERT_EQ(running[i + 1], 0.0);
+    const double massKg = 11569.4 * 0.45359237 - 2.0 * (291.0 - 200.0) * 6.7 * 0.45359237;
+    for (std::size_t i = 0; i < running.size(); i += 16) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stopped[i].thrust, 0.0);
+        EXPECT_GT(running[i].thrust, 0.0);  // spooling up to full afterburner
+        // Rolling, the wheels' drag is the same: the difference is the thrust per mass.
+        EXPECT_NEAR(running[i].accelerationZ - stopped[i].accelerationZ,
+                    running[i].thrust * 0.45359237 * 9.80665 / massKg, 0.01);
     }
+    EXPECT_NEAR(running.back().thrust, 2.0 * 3193.8, 2.0 * 3193.8 * 0.002);  // the field lies near sea level
+}
+
+TEST(Engines, InTheAirTheHostAddsNoEngineForce) {
+    const std::vector<Sample> running = AtFullAfterburner(true, false),
+                              stopped = AtFullAfterburner(false, false);
+    ASSERT_EQ(running.size(), stopped.size());
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        ASSERT_EQ(running[i].accelerationZ, stopped[i].accelerationZ) << "sample " << i;
+        ASSERT_EQ(running[i].gForce, stopped[i].gForce) << "sample " << i;
+        ASSERT_EQ(stopped[i].thrust, 0.0);
+    }
+    EXPECT_GT(running.back().thrust, 2.0 * 3193.8 * 0.8);  // reported all the same
+}
+
+// Held on its wheels by the thrust of the engines at a lever for twenty
+// seconds, parking brake set or not: how far the aircraft moved, metres.
+double DistanceHeldFor20Seconds(double lever, bool parkingBrake) {
+    TempDir dir;
+    HostConfig config = Config(dir.Path(), true);
+    config.initial.push_back({"A:BRAKE PARKING POSITION, position", parkingBrake ? 1.0 : 0.0});
+    Host host(config);
+    EXPECT_TRUE(host.Start(nullptr));
+    const double lat = Var(host, "A:PLANE LATITUDE, radians"), lon = Var(host, "A:PLANE LONGITUDE, radians");
+    Throttle(host, 1, lever);
+    Throttle(host, 2, lever);
+    Frames(host, 320);
+    EXPECT_GT(Thrust(host, 1), 0.0);
+    EXPECT_EQ(Var(host, "A:SIM ON GROUND, bool"), 1.0);
+    constexpr double kRadius = 3437.746826171875 * 1852.0;
+    return kRadius * std::hypot(Var(host, "A:PLANE LATITUDE, radians") - lat,
+                                (Var(host, "A:PLANE LONGITUDE, radians") - lon) * std::cos(lat));
+}
+
+TEST(Engines, TheWheelsHoldAThrustBelowTheirGripWithoutCreeping) {
+    // Idle thrust (2 x 84.7 lb) is less than the rolling resistance (0.02 x 11569 lb), military
+    // thrust (2 x 2116.7 lb) less than the braked mains hold; full afterburner (2 x 3193.8 lb) is more.
+    EXPECT_LT(DistanceHeldFor20Seconds(0.0, false), 0.001);
+    EXPECT_LT(DistanceHeldFor20Seconds(0.84, true), 0.05);  // the nose dips on its strut
+    EXPECT_GT(DistanceHeldFor20Seconds(1.0, true), 10.0);
+    EXPECT_GT(DistanceHeldFor20Seconds(0.84, false), 100.0);
+}
+
+TEST(Engines, APinnedThrustIsTheForceToo) {
+    TempDir dir;
+    Host host(Config(dir.Path(), false));
+    ASSERT_TRUE(host.Start(nullptr));
+    ASSERT_TRUE(host.Pin("A:TURB ENG JET THRUST:1, pounds", 1000.0));
+    host.Frame();
+    EXPECT_EQ(Thrust(host, 1), 1000.0);
+    EXPECT_GT(Var(host, "A:VELOCITY BODY Z, m/s"), 0.0);  // more than the rolling resistance holds
 }
 
 }  // namespace

@@ -81,6 +81,33 @@ void AtRestFor60Seconds(bool writeBack) {
 
 TEST(Ground, AtRestNothingDriftsWithoutWrites) { AtRestFor60Seconds(false); }
 TEST(Ground, AtRestNothingDriftsWhenTheVelocitiesAreWrittenBack) { AtRestFor60Seconds(true); }
+// The engines' idle thrust, which the wheels hold back, is in the balance
+// that a ready-to-fly aircraft starts in: it does not pitch or roll away.
+TEST(Ground, AReadyToFlyStartRestsWithTheIdleThrustInItsBalance) {
+    TempDir dir;
+    HostConfig config = OnGround(dir.Path(), 60.0);
+    config.start.readyToFly = true;
+    Host host(config);
+    ASSERT_TRUE(host.Start(nullptr));
+    for (const char* tank :
+         {"A:FUEL TANK LEFT AUX QUANTITY, gallons", "A:FUEL TANK RIGHT AUX QUANTITY, gallons"})
+        ASSERT_TRUE(host.Pin(tank, Var(host, tank)));  // the same weight on the struts while the engines burn
+    ASSERT_GT(Var(host, "A:TURB ENG JET THRUST:1, pounds"), 80.0);
+    const double lat = Var(host, "A:PLANE LATITUDE, radians");
+    const double pitch = Var(host, "A:PLANE PITCH DEGREES, degrees");
+    double worst = 0.0;
+    for (int i = 0; i < 3600; ++i) {
+        host.Frame();
+        WriteBack(host);
+        worst = std::max(worst, Speed(host));
+        ASSERT_EQ(Var(host, "A:SIM ON GROUND, bool"), 1.0) << i;
+    }
+    EXPECT_LT(worst, 1e-5);
+    EXPECT_NEAR(Var(host, "A:PLANE LATITUDE, radians"), lat, 1e-12);  // 6 mm
+    EXPECT_NEAR(Var(host, "A:PLANE PITCH DEGREES, degrees"), pitch, 1e-4);
+    // The thrust's moment about the wheels puts more weight on the nose strut.
+    EXPECT_GT(Var(host, "A:GEAR ANIMATION POSITION:0, keyframe"), 150.5);
+}
 
 // Seconds until the aircraft rolling at 20 m/s comes to a stop (or 60 s); it
 // never rolls back (the centre of gravity may rock a little on the struts).

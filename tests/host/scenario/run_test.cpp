@@ -58,26 +58,30 @@ TEST_F(Program, FliesTheDefaultScenario) {
     ASSERT_EQ(Run("run " ZR_SCENARIO_DIR "/default.toml --out " + out.string() + " --quiet"), 0) << err_;
     EXPECT_EQ(err_, "");
     const auto trace = Lines(Read(out / "trace.csv"));
-    ASSERT_EQ(trace.size(), 301u);  // header, then t = 0, 0.1, ... 29.9
-    EXPECT_EQ(
-        trace[0],
+    ASSERT_EQ(trace.size(), 301u);  // header, then t = 0, 0.5, ... 149.5
+    const std::string columns =
         "t,\"A:PLANE ALTITUDE, feet\",\"A:PLANE HEADING DEGREES TRUE, degrees\","
-        "\"A:AIRSPEED INDICATED, knots\",\"A:SIM ON GROUND, bool\",\"A:GENERAL ENG COMBUSTION:1, bool\"");
+        "\"A:AIRSPEED INDICATED, knots\",\"A:SIM ON GROUND, bool\",\"A:GENERAL ENG COMBUSTION:1, bool\",";
+    EXPECT_EQ(trace[0].substr(0, columns.size()), columns);
     EXPECT_EQ(trace[1].substr(0, 2), "0,");
-    EXPECT_EQ(trace[2].substr(0, 20), "0.10000000000000001,");
-    EXPECT_EQ(trace[300].substr(0, 19), "29.899999999999999,");
+    EXPECT_EQ(trace[2].substr(0, 4), "0.5,");
+    EXPECT_EQ(trace[300].substr(0, 6), "149.5,");
 
+    // Every check of the scenario held.
+    int expected = 0;
+    for (const auto& line : Lines(Read(ZR_SCENARIO_DIR "/default.toml"))) expected += line == "[[expect]]";
     const auto events = Lines(Read(out / "events.jsonl"));
     ASSERT_FALSE(events.empty());
     for (const auto& e : events) EXPECT_EQ(e.substr(0, 5), "{\"t\":") << e;
     int checks = 0;
     for (const auto& e : events) checks += e.find("\"kind\":\"check\",\"ok\":true") != std::string::npos;
-    EXPECT_EQ(checks, 2);
+    EXPECT_GT(expected, 2);
+    EXPECT_EQ(checks, expected);
 
     const std::string summary = Read(out / "summary.json");
-    EXPECT_NE(summary.find("\"frames\": 1800,"), std::string::npos) << summary;
-    EXPECT_NE(summary.find("\"simulated_seconds\": 30,"), std::string::npos);
-    EXPECT_NE(summary.find("\"checks_passed\": 2,"), std::string::npos);
+    EXPECT_NE(summary.find("\"frames\": 9000,"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"simulated_seconds\": 150,"), std::string::npos);
+    EXPECT_NE(summary.find("\"checks_passed\": " + std::to_string(expected) + ","), std::string::npos);
     EXPECT_NE(summary.find("\"checks_failed\": 0,"), std::string::npos);
     EXPECT_NE(summary.find("{\"name\": \"ZT_ZR5B_SYS\", \"loaded\": true}"), std::string::npos);
     EXPECT_NE(summary.find("\"peak_rss_mib\": "), std::string::npos);

@@ -1,0 +1,128 @@
+// The shipped flights flown end to end by zr5b-sim with the add-on's three
+// modules: each scenario's own checks hold (exit code 0), and over its whole
+// trace the flight does what the scenario says. The simulator's signs: pitch
+// and pitch rate are negative nose up, bank and roll rate negative to the
+// right.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/scenarios/flight_trace.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using flight_test::Flight;
+
+constexpr const char* kAltitude = "A:PLANE ALTITUDE, feet";
+constexpr const char* kAirspeed = "A:AIRSPEED INDICATED, knots";
+constexpr const char* kOnGround = "A:SIM ON GROUND, bool";
+constexpr const char* kVerticalSpeed = "A:VERTICAL SPEED, feet per minute";
+constexpr const char* kPitch = "A:PLANE PITCH DEGREES, degrees";
+constexpr const char* kBank = "A:PLANE BANK DEGREES, degrees";
+constexpr const char* kHeading = "A:PLANE HEADING DEGREES TRUE, degrees";
+constexpr const char* kAlpha = "A:INCIDENCE ALPHA, degrees";
+constexpr const char* kPitchRate = "A:ROTATION VELOCITY BODY X, degrees per second";
+constexpr const char* kRollRate = "A:ROTATION VELOCITY BODY Z, degrees per second";
+constexpr const char* kGForce = "A:G FORCE, GForce";
+
+class Flights : public ::testing::Test {
+protected:
+    // Flies the scenario; its own checks must all hold and every recorded value be a number.
+    Flight Fly(const std::string& name) {
+        Flight f = flight_test::Fly(name, dir_.Path());
+        EXPECT_EQ(f.exitCode, 0) << f.errors;
+        EXPECT_EQ(f.errors, "");
+        EXPECT_FALSE(f.rows.empty());
+        for (const auto& row : f.rows)
+            for (std::size_t k = 0; k < row.size(); ++k)
+                EXPECT_TRUE(std::isfinite(row[k])) << f.names[k] << " at t = " << row[0];
+        EXPECT_EQ(f.events.find("\"kind\":\"frame_error\""), std::string::npos);
+        return f;
+    }
+
+    test_support::TempDir dir_;
+};
+
+TEST_F(Flights, TheDefaultFlightTakesOffClimbsLevelsOffAndTurns) {
+    const Flight f = Fly("default");
+    // Held on the brakes at military power, then rolling until the rotation
+    // at 22 s, airborne from the lift-off on and never on the ground again.
+    EXPECT_LT(f.Max("A:GROUND VELOCITY, knots", 0.0, 5.5), 0.1);
+    EXPECT_EQ(f.Min(kOnGround, 0.0, 22.0), 1.0);
+    EXPECT_EQ(f.Max(kOnGround, 23.5, 150.0), 0.0);
+    EXPECT_GT(f.Min(kAltitude, 30.0, 150.0), 50.0);
+    // The take-off roll accelerates all the way.
+    const std::vector<double> speed = f.Column(kAirspeed);
+    for (std::size_t i = f.RowAt(7.0); i <= f.RowAt(22.0); ++i) EXPECT_GT(speed[i], speed[i - 1]) << i;
+    // Climbing from the lift-off to the level-off.
+    EXPECT_GT(f.Min(kVerticalSpeed, 30.0, 74.0), 1000.0);
+    EXPECT_GT(f.Max(kVerticalSpeed, 30.0, 74.0), 5000.0);
+    // Level near 5000 ft from 85 s on, in and out of the turn.
+    EXPECT_GT(f.Min(kAltitude, 85.0, 150.0), 4500.0);
+    EXPECT_LT(f.Max(kAltitude, 85.0, 150.0), 5800.0);
+    // Wings level until the turn, banked right in it, level again after it.
+    EXPECT_LT(f.Max(kBank, 30.0, 99.5) - f.Min(kBank, 30.0, 99.5), 2.0);
+    EXPECT_LT(f.Max(kBank, 102.0, 120.0), -15.0);
+    EXPECT_LT(std::fabs(f.At(kBank, 150.0)), 15.0);
+    EXPECT_NEAR(f.At(kHeading, 99.5), 181.0, 2.0);
+    EXPECT_GT(f.At(kHeading, 120.0), 210.0);
+    // A flight within the aircraft's envelope throughout.
+    EXPECT_LT(f.Max(kGForce, 0.0, 150.0), 4.0);
+    EXPECT_GT(f.Min(kGForce, 0.0, 150.0), -0.5);
+    EXPECT_LT(f.Max(kAirspeed, 0.0, 150.0), 350.0);
+    for (const char* rpm : {"B:engineRpm[0]", "B:engineRpm[1]"}) {
+        EXPECT_GT(f.Min(rpm, 0.5, 150.0), 50.0) << rpm;
+        EXPECT_LT(f.Max(rpm, 0.5, 150.0), 103.0) << rpm;
+    }
+    EXPECT_LT(f.Max("A:GENERAL ENG EXHAUST GAS TEMPERATURE:1, celsius", 0.0, 150.0), 660.0);
+}
+
+TEST_F(Flights, AnAirborneStartTrimsItselfAndFliesOnForAMinute) {
+    const Flight f = Fly("airborne_trim");
+    EXPECT_LT(f.Max(kPitchRate, 0.5, 60.0), 0.5);
+    EXPECT_GT(f.Min(kPitchRate, 0.5, 60.0), -0.5);
+    EXPECT_GT(f.Min(kAltitude, 0.0, 60.0), 9000.0);
+    EXPECT_LT(f.Max(kAltitude, 0.0, 60.0), 10100.0);
+    EXPECT_GT(f.Min(kAirspeed, 0.0, 60.0), 285.0);
+    EXPECT_LT(f.Max(kAirspeed, 0.0, 60.0), 315.0);
+    EXPECT_LT(f.Max(kBank, 0.0, 60.0) - f.Min(kBank, 0.0, 60.0), 0.5);
+    // At its trimmed angle of attack from the first half second on.
+    EXPECT_GT(f.Min(kAlpha, 0.5, 60.0), 3.0);
+    EXPECT_LT(f.Max(kAlpha, 0.5, 60.0), 4.0);
+    EXPECT_NEAR(f.Min(kGForce, 2.0, 60.0), 1.0, 0.1);
+    EXPECT_NEAR(f.Max(kGForce, 2.0, 60.0), 1.0, 0.1);
+}
+
+TEST_F(Flights, AStickPullPitchesUpAndTheReleaseReturnsToADampedFlight) {
+    const Flight f = Fly("stick_pull");
+    const double alphaBefore = f.At(kAlpha, 9.5), pitchBefore = f.At(kPitch, 9.5);
+    // Nose up during the pull, with the load factor.
+    EXPECT_LT(f.Min(kPitchRate, 10.0, 12.0), -4.0);
+    EXPECT_GT(f.Max(kGForce, 10.0, 12.0), 2.0);
+    EXPECT_LT(f.At(kPitch, 12.0), pitchBefore - 5.0);
+    EXPECT_GT(f.Max(kAlpha, 10.0, 12.0), alphaBefore + 2.0);
+    // Released: back to the trimmed angle of attack, the pitch rate dying out.
+    EXPECT_LT(std::fabs(f.At(kAlpha, 15.0) - alphaBefore), 0.3);
+    EXPECT_LT(f.Max(kPitchRate, 14.0, 40.0), 0.6);
+    EXPECT_GT(f.Min(kPitchRate, 14.0, 40.0), -0.6);
+    EXPECT_GT(f.Min(kAlpha, 14.0, 40.0), alphaBefore - 0.3);
+    EXPECT_LT(f.Max(kAlpha, 14.0, 40.0), alphaBefore + 0.3);
+}
+
+TEST_F(Flights, ARollInputRollsRightAndStopsWhenTheStickCentres) {
+    const Flight f = Fly("roll_input");
+    EXPECT_LT(std::fabs(f.At(kBank, 9.5)), 0.5);
+    // Rolling right while the stick is right.
+    EXPECT_LT(f.Max(kRollRate, 10.5, 11.0), -20.0);
+    EXPECT_LT(f.At(kBank, 11.0), -20.0);
+    // Centred: the roll stops within a second and the aircraft stays banked right, turning right.
+    EXPECT_LT(f.Max(kRollRate, 12.0, 30.0), 1.5);
+    EXPECT_GT(f.Min(kRollRate, 12.0, 30.0), -1.5);
+    EXPECT_LT(f.Max(kBank, 12.0, 30.0), -15.0);
+    EXPECT_GT(f.Min(kBank, 12.0, 30.0), -40.0);
+    const std::vector<double> heading = f.Column(kHeading);
+    for (std::size_t i = f.RowAt(11.5); i < heading.size(); ++i) EXPECT_GT(heading[i], heading[i - 1]) << i;
+}
+
+}  // namespace
