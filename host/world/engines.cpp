@@ -30,17 +30,17 @@ double Through(double x, const double (&xs)[N], const double (&ys)[N]) {
     return ys[N - 1];
 }
 
-double Schedule(const EngineSpec& s, double n2) {
+double Schedule(const EngineRatings& s, double n2) {
     return Through(n2, {s.lightOffMinN2, s.idleN2, s.maxN2}, {s.lightOffFlow, s.idleFlow, s.maxFlow});
 }
 
 // The N2 at which the schedule gives the corrected flow.
-double N2ForFlow(const EngineSpec& s, double flow) {
+double N2ForFlow(const EngineRatings& s, double flow) {
     return Through(flow, {s.lightOffFlow, s.idleFlow, s.maxFlow}, {s.lightOffMinN2, s.idleN2, s.maxN2});
 }
 
 // Where the exhaust-gas temperature settles, kelvin.
-double EgtTargetK(const EngineSpec& s, bool burning, double n2, const EngineAir& air) {
+double EgtTargetK(const EngineRatings& s, bool burning, double n2, const EngineAir& air) {
     if (!burning) return air.temperatureK;
     return Through(n2, {0.0, s.idleN2, s.maxN2}, {s.egtAtZero, s.idleEgt, s.maxEgt}) + kZeroCelsius +
            (air.temperatureK - atmosphere::kSeaLevelTemperature);
@@ -48,14 +48,14 @@ double EgtTargetK(const EngineSpec& s, bool burning, double n2, const EngineAir&
 
 // The afterburner's share that the lever asks for: from nothing at the
 // full-power lever to all of it at the lever's end, lit only at the maximum speed.
-double AfterburnerRequest(const EngineSpec& s, bool burning, double n2, double throttle) {
+double AfterburnerRequest(const EngineRatings& s, bool burning, double n2, double throttle) {
     if (!burning) return 0.0;
     const double lever = std::clamp((throttle - s.fullPowerLever) / (1.0 - s.fullPowerLever), 0.0, 1.0);
     return lever * std::clamp(n2 - (s.maxN2 - 1.0), 0.0, 1.0);
 }
 
 // The thrust of an engine, pounds.
-double ThrustLbf(const EngineSpec& s, bool burning, double n2, double afterburner, const EngineAir& air) {
+double ThrustLbf(const EngineRatings& s, bool burning, double n2, double afterburner, const EngineAir& air) {
     if (!burning) return 0.0;
     const double delta = air.pressurePa / atmosphere::kStandardPressure;
     return delta * (s.dryThrust * Through(n2, s.thrustN2, s.thrustShare) +
@@ -108,7 +108,7 @@ void Publish(EngineModel& m, int e, SimVars& vars, const EngineAir& air, const E
 
 void StepEngine(EngineModel& m, int e, SimVars& vars, const WorldVars& ids, const NamedVariables* named,
                 const EngineAir& air, double dt) {
-    const EngineSpec& s = m.spec;
+    const EngineRatings& s = m.ratings;
     EngineUnit& u = m.unit[e - 1];
     EngineValues v;
     v.n2 = std::clamp(Finite(vars.Get(m.correctedN2, e) / kPercent, 0.0), 0.0, s.maxN2);
@@ -177,7 +177,7 @@ EngineModel::EngineModel(const SimVars& vars)
       thrust(vars.Require("TURB ENG JET THRUST")) {}
 
 void StartEngines(EngineModel& m, SimVars& vars, const EngineAir& air) {
-    const EngineSpec& s = m.spec;
+    const EngineRatings& s = m.ratings;
     for (int e = 1; e <= kModelledEngines; ++e) {
         m.unit[e - 1] = EngineUnit{};
         EngineValues v;

@@ -65,7 +65,7 @@ namespace simhost {
 // narrower high up); the starter speed lies inside them. The flows and the
 // idle temperature are about what the add-on's own engine model gives at
 // those speeds, so its corrections of the tanks stay small.
-struct EngineSpec {
+struct EngineRatings {
     double idleN2 = 52.0, maxN2 = 100.0, fullPowerLever = 0.84;
     double lightOffMinN2 = 10.0, lightOffMaxN2 = 30.0;
     double starterN2 = 22.0, starterCutOutN2 = 45.0;
@@ -100,7 +100,7 @@ struct EngineUnit {
 
 struct EngineModel {
     explicit EngineModel(const SimVars& vars);
-    EngineSpec spec;
+    EngineRatings ratings;
     EngineUnit unit[kModelledEngines];
     // Per engine variable (indexed by engine number).
     std::int32_t throttle, mixture, combustion, starter, n1, n2, correctedN1, correctedN2, correctedFlow,
