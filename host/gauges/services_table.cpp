@@ -148,6 +148,10 @@ std::int32_t MessageBoxFn(void* c, void*, const char16_t* text, const char16_t* 
     return H(c).messageBoxes.Show(text, caption, type);
 }
 void* FindWindowFn(void* c, const char16_t* className, const char16_t*) { return H(c).windows.Find(className); }
+void DebugOutput(void* c, const char* text) {
+    Host::Impl& h = H(c);
+    h.events.Add({h.Now(), "debug_output", {{"text", std::string(text)}}});
+}
 
 // ---- input ----
 std::uint32_t DeviceCount(void* c) { return H(c).controllers.Count(); }
@@ -228,6 +232,7 @@ platform::HostServices MakeHostServices(Host::Impl* host) {
     t.calendar_time = CalendarTime;
     t.message_box = MessageBoxFn;
     t.find_window = FindWindowFn;
+    t.debug_output = DebugOutput;
     t.input_device_count = DeviceCount;
     t.input_device_info = DeviceInfo;
     t.input_device_acquire = DeviceAcquire;

@@ -17,6 +17,7 @@ const std::vector<std::string_view>* EventKindFields(std::string_view kind) {
         {"image", {"file", "what"}},
         {"check", {"ok", "what", "got", "expected"}},
         {"frame_error", {"what"}},
+        {"debug_output", {"text"}},
     };
     for (const auto& [name, fields] : kKinds)
         if (name == kind) return &fields;

@@ -1,4 +1,5 @@
-// Message boxes, windows by class, key state and the synthetic mouse button.
+// Message boxes, windows by class, debugger output, key state and the
+// synthetic mouse button.
 // Without a host a message box is printed and answered at once.
 #include <cstdio>
 
@@ -21,6 +22,10 @@ std::int32_t MessageBox(HWND owner, const char16_t* text, const char16_t* captio
 
 HWND FindWindow(const char16_t* className, const char16_t* windowName) {
     return CallHostOr<&HostServices::find_window>(static_cast<void*>(nullptr), className, windowName);
+}
+
+void OutputDebugString(const char* text) {
+    if (text != nullptr) CallHostVoid<&HostServices::debug_output>(text);
 }
 
 std::int16_t GetAsyncKeyState(int virtualKey) {

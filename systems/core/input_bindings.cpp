@@ -1,10 +1,18 @@
 #include "systems/core/input_bindings.h"
 
-// Called at module start and every frame; the controllers are polled once
-// the bindings exist.
-void PollInput(double) {}
+#include "systems/core/input_devices.h"
+#include "systems/core/input_records.h"
 
-void ReleaseInputDevices() {}
+// Called at module start and every frame. The first call after the module
+// is loaded creates the controllers; they are polled once the bindings
+// exist.
+void PollInput(double time) {
+    InputState& in = g_input;
+    if (in.firstCallMarker == -1.0) {
+        InitDirectInput();
+        in.firstCallMarker = time;
+    }
+}
 
 // Called on OPEN; declares nothing until the binding files are read.
 void MapInputEvents() {}

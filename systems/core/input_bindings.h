@@ -7,5 +7,3 @@ void MapInputEvents();
 // The bound commands of no other component, with the frame's time (the
 // process time in whole seconds while paused).
 void ProcessBoundCommands(double now);
-// Module stop: the game controllers and the input object.
-void ReleaseInputDevices();

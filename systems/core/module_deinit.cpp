@@ -4,7 +4,7 @@
 #include "systems/cockpit/panel/warning_light_plugin.h"
 #include "systems/cockpit/radios/radio_sounds.h"
 #include "systems/core/core_records.h"
-#include "systems/core/input_bindings.h"
+#include "systems/core/input_devices.h"
 #include "systems/core/key_event_hook.h"
 #include "systems/core/module_life_cycle.h"
 #include "platform/gauge.h"

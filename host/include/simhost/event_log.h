@@ -15,7 +15,7 @@ using EventValue = std::variant<std::nullptr_t, bool, std::int64_t, double, std:
 struct Event {
     double t = 0.0;    // simulated seconds
     std::string kind;  // "module", "key_event", "simconnect_set", "client_data", "text", "message_box",
-                       // "sound", "menu", "image", "check", "frame_error"
+                       // "sound", "menu", "image", "check", "frame_error", "debug_output"
     std::vector<std::pair<std::string, EventValue>> fields;  // in the order written
 
     const EventValue* Field(const std::string& key) const {

@@ -123,6 +123,7 @@ struct HostServices {
     std::int32_t (*message_box)(void* ctx, void* owner, const char16_t* text, const char16_t* caption,
                                 std::uint32_t type);
     void* (*find_window)(void* ctx, const char16_t* className, const char16_t* windowName);
+    void (*debug_output)(void* ctx, const char* text);  // a trace line for an attached debugger
 
     // ---- input ----
     std::uint32_t (*input_device_count)(void* ctx);

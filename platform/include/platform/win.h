@@ -36,6 +36,8 @@ constexpr std::uint32_t MB_ICONINFORMATION = 0x40;
 constexpr std::int32_t IDOK = 1;
 std::int32_t MessageBox(HWND owner, const char16_t* text, const char16_t* caption, std::uint32_t type);
 HWND FindWindow(const char16_t* className, const char16_t* windowName);
+// Writes a trace text to an attached debugger (nowhere without a host).
+void OutputDebugString(const char* text);
 
 // ---- folders and files -----------------------------------------------------
 enum class KnownFolder { LocalAppData, RoamingAppData };

@@ -2,6 +2,8 @@
 // opened, registered and shown, and that stop releases exactly that.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/host_impl.h"
 #include "host/simconnect/server.h"
 #include "tests/support/addon_host.h"
@@ -70,13 +72,20 @@ TEST(LifeCycle, AFlightModelWithoutTheBlockAddressIsStillStarted) {
     TempDir dir;
     simhost::HostConfig config = AddonConfig(dir.Path());
     config.flightModelOverride = ZR_STUB_FLIGHT_MODEL_NO_PRX;
+    config.start.onGround = false;  // an airborne start has no block to go to
+    config.start.altitudeFt = 10000.0;
     simhost::Host host(config);
     std::string error;
     ASSERT_TRUE(host.Start(&error)) << error;
     StubFlightModelView stub(host);
     EXPECT_EQ(stub.Calls(), (std::vector<std::string>{"DLLStart"}));
+    for (int i = 0; i < 8; ++i) host.Frame();
+    std::vector<std::string> calls = stub.Calls();
+    EXPECT_GE(std::count(calls.begin(), calls.end(), "SimFrameCallback"), 6);
     host.Stop();
-    EXPECT_EQ(stub.Calls(), (std::vector<std::string>{"DLLStart", "DLLStop"}));
+    calls = stub.Calls();
+    EXPECT_EQ(calls.front(), "DLLStart");
+    EXPECT_EQ(calls.back(), "DLLStop");
 }
 
 // Each start without a provider shows the box once and ends there: no
@@ -153,6 +162,43 @@ TEST(LifeCycle, ASecondStartInTheSameLoadBindsEverythingAgain) {
     EXPECT_EQ(host.impl().pdk.Rendering().Textures().size(), 1u);
     EXPECT_EQ(host.impl().PdkReferenceTotal(), started);
     host.Frame();
+}
+
+std::vector<std::string> DebugLines(simhost::Host& host) {
+    std::vector<std::string> lines;
+    for (const simhost::Event* e : host.Events().OfKind("debug_output"))
+        lines.push_back(std::get<std::string>(*e->Field("text")));
+    return lines;
+}
+
+// The first start after the load creates the input object and every
+// controller's device, acquired; stop releases them, once; a start again in
+// the same load creates none, and its stop has nothing left to release.
+TEST(LifeCycle, ControllersExistFromTheFirstStartAfterTheLoadToTheNextStop) {
+    TempDir dir;
+    simhost::HostConfig config = AddonConfig(dir.Path());
+    config.flightModelOverride = ZR_STUB_FLIGHT_MODEL;
+    config.controllers = {simhost::VirtualController{}, simhost::VirtualController{}};
+    config.controllers[1].name = "Throttle Quadrant";
+    config.controllers[1].instanceGuid.data1 = 2;
+    simhost::Host host(config);
+    std::string error;
+    ASSERT_TRUE(host.Start(&error)) << error;
+    const simhost::Controllers& controllers = host.impl().controllers;
+    EXPECT_EQ(DebugLines(host), (std::vector<std::string>{"Dinput8Create\n", "EnumDevices\n"}));
+    EXPECT_TRUE(controllers.Acquired(0));
+    EXPECT_TRUE(controllers.Acquired(1));
+    host.Frame();
+    EXPECT_EQ(DebugLines(host).size(), 2u);
+
+    host.RestartModules();
+    EXPECT_FALSE(controllers.Acquired(0));
+    EXPECT_FALSE(controllers.Acquired(1));
+    EXPECT_EQ(DebugLines(host).size(), 2u);
+    host.Frame();
+    host.Stop();
+    EXPECT_FALSE(controllers.Acquired(0));
+    EXPECT_EQ(DebugLines(host).size(), 2u);
 }
 
 TEST(LifeCycle, WithTheClockWithheldStartAndFramesStillRun) {
