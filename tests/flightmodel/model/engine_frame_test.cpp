@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "flightmodel/model/engine_tables.h"
 #include "flightmodel/model/frame_steps.h"
 #include "flightmodel/model/model_records.h"
+#include "flightmodel/model/table.h"
 #include "flightmodel/model/table_groups.h"
 #include "interface/prx_data_block.h"
 #include "platform/crt.h"
@@ -16,7 +20,8 @@ namespace {
 
 constexpr double kDt = 0.0625;
 constexpr double kLbfToN = 0.4536 * 9.806;
-constexpr int kSteady = 320;         // 20 s: every lag has settled far below a part in 1e12
+// 20 s: the engine lags have settled far below a part in 1e12 (the 2-s intake lag has not).
+constexpr int kSteady = 320;
 constexpr int kAntiIceSwitch = 135;  // L:ENG_ANTIICE
 
 std::string Indexed(const char* name, int engine, const char* unit) {
@@ -452,6 +457,312 @@ TEST_F(EngineFrameTest, AFrameWithoutTimeHoldsEveryLagAndTimer) {
     EXPECT_EQ(g_engineModel.hydraulicDemand, model.hydraulicDemand);
     EXPECT_EQ(g_engineModel.utilityPumpHealth, model.utilityPumpHealth);
     EXPECT_LT(model.utilityPumpHealth, 1.0);
+}
+
+// The standard-atmosphere temperature at an altitude; its lapse stops at 11000 m.
+double StandardTempK(double altitudeFt) { return 288.15 - 0.0065 * std::min(altitudeFt * 0.3048, 11000.0); }
+
+// The throttle position that gives a power lever: 0.84 at the detent (85 %).
+double ThrottleFor(double lever) {
+    return lever <= 0.84 ? lever * 85.0 / 0.84 : 85.0 + (lever - 0.84) / 0.16 * 15.0;
+}
+
+// Off a standard day the thrust scales with 1 - (3e-5 d^2 + 0.0044 d), kept
+// within 0.74..1.06, and the consumption with 2 minus that factor, at once.
+TEST_F(EngineFrameTest, ANonStandardDayScalesThrustAndFuelFlow) {
+    struct Case {
+        double altitudeFt, deviationK, isaFactor;
+    };
+    const Case cases[] = {
+        {0.0, -10.0, 1.041},      // a cold day
+        {0.0, 10.0, 0.953},       // a warm one
+        {0.0, 30.0, 0.841},       //
+        {0.0, -20.0, 1.06},       // 1.076, kept at 1.06
+        {0.0, 50.0, 0.74},        // 0.705, kept at 0.74
+        {20000.0, 10.0, 0.953},   // 6096 m: 248.526 K standard
+        {40000.0, -10.0, 1.041},  // above 11000 m: 216.65 K standard
+    };
+    for (const Case& c : cases) {
+        Start();
+        Throttles(85.0, 85.0);
+        g_airData.planeAltitudeFt = c.altitudeFt;
+        g_airData.ambientTempK = StandardTempK(c.altitudeFt);
+        Frames(kSteady);
+        const EngineState standard = g_engines[0];
+        g_airData.ambientTempK += c.deviationK;
+        Frames(1);
+        const std::string at = std::to_string(c.altitudeFt) + " ft, " + std::to_string(c.deviationK) + " K";
+        if (c.altitudeFt == 0.0) {
+            const double thrustN = c.isaFactor * 2116.7 * kLbfToN;
+            ExpectClose(g_engines[0].thrustN, thrustN, at);
+            ExpectClose(g_engines[0].fuelFlowPph, 1.1036 * (2.0 - c.isaFactor) * 0.975 * thrustN / 4.4480016,
+                        at);
+        }
+        EXPECT_GT(standard.fuelFlowPph, 450.0) << at;  // above the minimum flow
+        ExpectClose(g_engines[0].thrustN, c.isaFactor * standard.thrustN, at);
+        ExpectClose(g_engines[0].fuelFlowPph, c.isaFactor * (2.0 - c.isaFactor) * standard.fuelFlowPph, at);
+        ExpectClose(g_engines[1].thrustN, g_engines[0].thrustN, at);
+    }
+}
+
+// The nozzle schedule: m1 at idle, m2 at cruise, m3 at the detent, blended
+// between the lever positions; with the afterburner it opens toward 85 %.
+// A warmer day opens every point.
+TEST_F(EngineFrameTest, TheNozzleFollowsItsScheduleAndTheDay) {
+    struct Case {
+        double lever, speed, deviationK, position;
+    };
+    const Case cases[] = {
+        {0.0, 100.0, 0.0, 84.5},
+        {0.05, 100.0, 0.0, 84.5},
+        {0.32, 100.0, 0.0, 51.75},  // half way from m1 to m2
+        {0.59, 100.0, 0.0, 19.0},
+        {0.65, 100.0, 0.0, 19.0},
+        {0.77, 100.0, 0.0, 14.5},  // half way from m2 to m3
+        {0.84, 100.0, 0.0, 10.0},
+        {0.85, 100.0, 0.0, 10.0},             // a trace of afterburner: still m3
+        {1.0, 99.5, 0.0, 46.29032258064516},  // afterburner 0.5: m3 + 75 * 0.45/0.93
+        {0.0, 100.0, -10.0, 79.5},
+        {0.32, 100.0, -10.0, 48.25},
+        {0.65, 100.0, -10.0, 17.0},
+        {0.77, 100.0, -10.0, 10.166666666666666},
+        {0.84, 100.0, -10.0, 3.333333333333333},
+        {0.0, 100.0, 10.0, 89.5},
+        {0.65, 100.0, 10.0, 21.0},
+        {0.77, 100.0, 10.0, 18.833333333333332},
+        {0.84, 100.0, 10.0, 16.666666666666668},
+        {0.0, 100.0, 30.0, 92.0},  // the shift stops at +-15 K
+        {0.65, 100.0, 30.0, 22.0},
+        {0.84, 100.0, 30.0, 20.0},
+        {0.0, 100.0, -30.0, 77.0},
+        {0.84, 100.0, -30.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        Start();
+        g_airData.ambientTempK = 288.15 + c.deviationK;
+        Engine(1, c.speed, true);
+        Engine(2, c.speed, true);
+        Throttles(ThrottleFor(c.lever), ThrottleFor(c.lever));
+        Frames(kSteady);
+        const std::string at = "lever " + std::to_string(c.lever) + ", " + std::to_string(c.speed) + " %, " +
+                               std::to_string(c.deviationK) + " K";
+        ExpectClose(g_engines[0].powerLever, c.lever, at);
+        EXPECT_NEAR(g_engines[0].nozzleCommand, c.position, 1e-6) << at;
+        EXPECT_NEAR(g_engines[0].nozzlePosition, c.position, 1e-6) << at;
+        EXPECT_NEAR(g_engines[1].nozzlePosition, c.position, 1e-6) << at;
+    }
+}
+
+// A hot left engine (640..660 C) opens the military and afterburner points of
+// both nozzles by up to 10 %; the right engine's temperature does not count.
+TEST_F(EngineFrameTest, TheLeftExhaustTemperatureTrimsBothNozzles) {
+    struct Case {
+        double deviationK, leftEgtC, rightEgtC, position;
+    };
+    const Case cases[] = {
+        {0.0, 640.0, 640.0, 10.0},  {0.0, 650.0, 640.0, 15.0},  {0.0, 640.0, 660.0, 10.0},
+        {0.0, 660.0, 640.0, 20.0},  {0.0, 700.0, 640.0, 20.0},  // the trim stops at 10
+        {15.0, 660.0, 640.0, 20.0},                             // m3 stops at 20
+        {-15.0, 650.0, 640.0, 5.0}, {-15.0, 640.0, 640.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        Start();
+        g_airData.ambientTempK = 288.15 + c.deviationK;
+        // At 100 % and the detent the exhaust runs at 640 C; the health factors scale it.
+        g_healthFactors.leftEgtFactor = c.leftEgtC / 640.0;
+        g_healthFactors.rightEgtFactor = c.rightEgtC / 640.0;
+        Throttles(85.0, 85.0);
+        Frames(kSteady);
+        const std::string at = std::to_string(c.deviationK) + " K, left " + std::to_string(c.leftEgtC) +
+                               " C, right " + std::to_string(c.rightEgtC) + " C";
+        EXPECT_NEAR(g_engines[0].egtC, c.leftEgtC, 1e-6) << at;
+        EXPECT_NEAR(g_engines[0].nozzlePosition, c.position, 1e-6) << at;
+        EXPECT_NEAR(g_engines[1].nozzlePosition, c.position, 1e-6) << at;
+    }
+}
+
+// Beyond 0.86 without afterburner (here the engine is short of the 99 % it
+// needs) the nozzle keeps its last command, whatever it was.
+TEST_F(EngineFrameTest, AboveTheLeverLimitTheNozzleHoldsItsLastCommand) {
+    struct Step {
+        double lever, position;
+    };
+    const Step steps[] = {
+        {0.32, 51.75}, {0.95, 51.75}, {1.0, 51.75}, {0.855, 10.0}, {0.95, 10.0}, {0.0, 84.5}, {0.9, 84.5},
+    };
+    Engine(1, 95.0, true);
+    Engine(2, 95.0, true);
+    for (const Step& s : steps) {
+        Throttles(ThrottleFor(s.lever), ThrottleFor(s.lever));
+        Frames(kSteady);
+        const std::string at = "lever " + std::to_string(s.lever);
+        EXPECT_EQ(g_engines[0].afterburnerFraction, 0.0) << at;
+        EXPECT_NEAR(g_engines[0].nozzleCommand, s.position, 1e-6) << at;
+        EXPECT_NEAR(g_engines[0].nozzlePosition, s.position, 1e-6) << at;
+        EXPECT_NEAR(g_engines[1].nozzlePosition, s.position, 1e-6) << at;
+    }
+}
+
+// At 20 % engine speed and below, or with its nozzle failed, an engine's
+// nozzle target stays where it was; the command still follows the lever.
+TEST_F(EngineFrameTest, TheNozzleTargetFreezesAtLowSpeedOrWhenFailed) {
+    struct Step {
+        double speed, lever, leftFailed, command, left, right;
+    };
+    const Step steps[] = {
+        {100.0, 0.0, 0.0, 84.5, 84.5, 84.5}, {15.0, 0.84, 0.0, 10.0, 84.5, 84.5},
+        {20.0, 0.84, 0.0, 10.0, 84.5, 84.5}, {21.0, 0.84, 0.0, 10.0, 10.0, 10.0},
+        {100.0, 0.0, 1.0, 84.5, 10.0, 84.5}, {100.0, 0.0, 0.0, 84.5, 84.5, 84.5},
+    };
+    for (const Step& s : steps) {
+        Engine(1, s.speed, true);
+        Engine(2, s.speed, true);
+        Throttles(ThrottleFor(s.lever), ThrottleFor(s.lever));
+        g_failureEffects.leftNozzleFailed = s.leftFailed;
+        Frames(kSteady);
+        const std::string at = std::to_string(s.speed) + " %, lever " + std::to_string(s.lever) +
+                               ", failed " + std::to_string(s.leftFailed);
+        EXPECT_NEAR(g_engines[0].nozzleCommand, s.command, 1e-6) << at;
+        EXPECT_NEAR(g_engines[0].nozzlePosition, s.left, 1e-6) << at;
+        EXPECT_NEAR(g_engines[1].nozzlePosition, s.right, 1e-6) << at;
+    }
+}
+
+// Without afterburner the consumption is interpolated between the tables of
+// the two nearest 10000 ft levels (the 40000 ft table above), raised near
+// idle by up to 2.25 times.
+TEST_F(EngineFrameTest, FuelFlowBlendsTheAltitudeTablesAndRisesNearIdle) {
+    struct Case {
+        double altitudeFt, speed, thrustFraction;
+        int lower;      // the table below: 0 for 0 ft .. 4 for 40000 ft
+        double weight;  // of the table above
+        double idleFactor;
+    };
+    const Case cases[] = {
+        {0.0, 100.0, 1.0, 0, 0.0, 1.0},
+        {5000.0, 100.0, 1.0, 0, 0.5, 1.0},
+        {10000.0, 100.0, 1.0, 1, 0.0, 1.0},
+        {15000.0, 100.0, 1.0, 1, 0.5, 1.0},
+        {25000.0, 100.0, 1.0, 2, 0.5, 1.0},
+        {32500.0, 100.0, 1.0, 3, 0.25, 1.0},
+        {40000.0, 100.0, 1.0, 4, 0.0, 1.0},
+        {47500.0, 100.0, 1.0, 4, 0.0, 1.0},
+        {0.0, 90.0, 0.43861, 0, 0.0, 1.0},  // at 0.2 and more no idle rise
+        {0.0, 60.0, 0.12039, 0, 0.0, 1.198054753125},
+        {35000.0, 90.0, 0.43861, 3, 0.5, 1.0},
+    };
+    const double mach = 0.5;  // minimum flow 200 pph
+    for (const Case& c : cases) {
+        Start();
+        g_electrical.acPowerAvailable = 0.0;  // no anti-ice bleed, which opens by itself up to 65 %
+        g_airData.mach = mach;
+        g_airData.planeAltitudeFt = c.altitudeFt;
+        g_airData.ambientTempK = StandardTempK(c.altitudeFt);
+        Engine(1, c.speed, true);
+        Throttles(85.0, 85.0);
+        Frames(kSteady);
+        const std::string at = std::to_string(c.altitudeFt) + " ft, " + std::to_string(c.speed) + " %";
+        const std::unique_ptr<Table>* sfc[5] = {&g_engineTables.MIL_SFC0k, &g_engineTables.MIL_SFC10k,
+                                                &g_engineTables.MIL_SFC20k, &g_engineTables.MIL_SFC30k,
+                                                &g_engineTables.MIL_SFC40k};
+        const double below = (*sfc[c.lower])->Lookup(mach, c.thrustFraction);
+        const double above = c.weight > 0.0 ? (*sfc[c.lower + 1])->Lookup(mach, c.thrustFraction) : below;
+        const double sfcMil = (below + c.weight * (above - below)) * c.idleFactor;
+        const EngineState& e = g_engines[0];
+        ExpectClose(e.thrustFraction, c.thrustFraction, at);
+        EXPECT_GT(e.fuelFlowPph, 200.0) << at;
+        ExpectClose(e.fuelFlowPph, sfcMil * 0.975 * e.thrustN / 4.4480016, at);
+    }
+}
+
+// However small the thrust, a burning engine takes 450 pph at rest, falling
+// to 200 pph from Mach 0.1 on.
+TEST_F(EngineFrameTest, ABurningEngineNeverTakesLessThanTheMinimumFlow) {
+    struct Case {
+        double mach, minimum;
+    };
+    const Case cases[] = {{0.0, 450.0}, {0.05, 325.0}, {0.1, 200.0}, {0.8, 200.0}};
+    for (const Case& c : cases) {
+        Start();
+        g_airData.mach = c.mach;
+        g_healthFactors.leftThrustFactor = 0.01;
+        Throttles(85.0, 85.0);
+        Frames(kSteady);
+        const std::string at = "Mach " + std::to_string(c.mach);
+        ExpectClose(g_engines[0].fuelFlowPph, c.minimum, at);
+        EXPECT_GT(g_engines[1].fuelFlowPph, 2000.0) << at;
+    }
+}
+
+// In a frame after the sound model heard a new compressor bang of an engine,
+// that engine gives a tenth of its thrust (and its fuel flow follows, down to
+// the minimum flow).
+TEST_F(EngineFrameTest, ACompressorBangCutsThatEnginesThrustForTheFrame) {
+    struct Case {
+        double change;
+        bool cut;
+    };
+    const Case cases[] = {{1.0, true}, {0.25, true}, {0.0, false}, {-1.0, false}};
+    Throttles(85.0, 85.0);
+    Frames(kSteady);
+    const double thrustN = 2116.7 * kLbfToN;
+    const double fuelPph = 1.1036 * 0.975 * thrustN / 4.4480016;
+    for (const Case& c : cases) {
+        g_soundFeedback.stallVariantChange[0] = c.change;
+        Frames(1);
+        const std::string at = "change " + std::to_string(c.change);
+        ExpectClose(g_engines[0].thrustN, c.cut ? 0.1 * thrustN : thrustN, at);
+        ExpectClose(g_engines[0].fuelFlowPph, c.cut ? 450.0 : fuelPph, at);
+        ExpectClose(g_engines[1].thrustN, thrustN, at);
+        g_soundFeedback.stallVariantChange[0] = 0.0;
+        Frames(1);
+        ExpectClose(g_engines[0].thrustN, thrustN, at + ", next frame");
+    }
+    g_soundFeedback.stallVariantChange[1] = 1.0;
+    Frames(1);
+    ExpectClose(g_engines[1].thrustN, 0.1 * thrustN, "right");
+    ExpectClose(g_engines[0].thrustN, thrustN, "left beside the right");
+}
+
+// The intake's quality falls from 1 at 5 degrees of angle of attack or
+// sideslip to 0.05 at 70; the worse of the two counts.
+TEST_F(EngineFrameTest, IntakeQualityFallsWithAngleOfAttackAndSideslip) {
+    struct Case {
+        double alphaDeg, betaDeg, quality;
+    };
+    const Case cases[] = {
+        {0.0, 0.0, 1.0},
+        {5.0, -5.0, 1.0},
+        {37.5, 0.0, 0.525},
+        {-37.5, 0.0, 0.525},
+        {0.0, 37.5, 0.525},
+        {0.0, -70.0, 0.05},
+        {90.0, 0.0, 0.05},
+        {20.0, 40.0, 1.0 - 0.95 * 35.0 / 65.0},
+        {-40.0, 20.0, 1.0 - 0.95 * 35.0 / 65.0},
+        {90.0, 90.0, 0.05},
+    };
+    for (const Case& c : cases) {
+        g_simState.alphaDeg = c.alphaDeg;
+        g_simState.betaDeg = c.betaDeg;
+        Frames(2000);  // 125 s, far beyond the 2 s lag
+        ExpectClose(g_engineModel.intakeQuality, c.quality,
+                    "alpha " + std::to_string(c.alphaDeg) + ", beta " + std::to_string(c.betaDeg));
+    }
+}
+
+// From load (lag at 0) the quality rises toward its input with the bilinear
+// lag of 2 s: y1 = q dt / (4 + dt), then y - q shrinks by (4 - dt) / (4 + dt)
+// each frame.
+TEST_F(EngineFrameTest, IntakeQualityLagsByTwoSeconds) {
+    g_simState.alphaDeg = 37.5;  // q = 0.525
+    const double q = 0.525;
+    const double r = (4.0 - kDt) / (4.0 + kDt);
+    Frames(1);
+    ExpectClose(g_engineModel.intakeQuality, q * kDt / (4.0 + kDt), "first frame");
+    Frames(31);
+    ExpectClose(g_engineModel.intakeQuality, q - q * 4.0 / (4.0 + kDt) * std::pow(r, 31), "after 2 s");
+    EXPECT_NEAR(g_engineModel.intakeQuality / q, 1.0 - std::exp(-1.0), 0.01);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // L:LVEVENT (and L:LVEVRELEASE for a release) is taken in the next frame,
 // changes its L:var, sounds its click when the eye is in that seat, and
 // leaves the mailbox empty; the table's inline rules at their limits; the
-// guards; the engine flags' double click on the ground.
+// guards; the latches that CustomInput reads; the rear cockpit's COM/NAV
+// override; the engine flags' double click on the ground.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "systems/core/variable_names.h"
@@ -207,6 +209,120 @@ TEST_F(CustomEventsTest, GuardsMoveTheirSwitchOnlyWhenTheyClose) {
     SetL("L_FUELCUT", 1.0);
     EXPECT_EQ(Click(0x1104d), std::vector<int>{41});
     EXPECT_EQ(L("L_FUELCUT"), 0.0);
+}
+
+// Clicks in sequence on one cockpit, each with the L:vars it starts from,
+// then what it left: L:vars, the click slots heard from the eye's seat and
+// what CustomInput reads (each read with -1000, in order; a read clears a
+// latch).
+struct Step {
+    const char* what;
+    std::uint32_t event;
+    bool release;
+    std::vector<std::pair<const char*, double>> before;
+    std::vector<std::pair<const char*, double>> after;
+    std::vector<int> clicks;
+    std::vector<std::pair<int, double>> inputs;
+};
+
+class CustomEventStepsTest : public CustomEventsTest {
+protected:
+    void Run(const std::vector<Step>& steps) {
+        const auto customInput = systems_test::SystemsExport<double (*)(int, int)>(host(), "CustomInput");
+        ASSERT_NE(customInput, nullptr);
+        for (const Step& s : steps) {
+            for (const auto& [name, value] : s.before) SetL(name, value);
+            EXPECT_EQ(Click(s.event, s.release), s.clicks) << s.what;
+            for (const auto& [name, value] : s.after) EXPECT_EQ(L(name), value) << s.what << ": " << name;
+            for (const auto& [id, value] : s.inputs) EXPECT_EQ(customInput(id, -1000), value) << s.what << ": " << id;
+        }
+    }
+};
+
+TEST_F(CustomEventStepsTest, FrontSeatSwitchesButtonsAndLatches) {
+    Run({
+        {"compass light on", 0x11087, false, {{"MAG_COMP_LT", 0.0}}, {{"MAG_COMP_LT", 1.0}}, {67}, {}},
+        {"compass light off", 0x11087, false, {}, {{"MAG_COMP_LT", 0.0}}, {67}, {}},
+        {"canopy jettison on", 0x1109b, false, {{"CANOPY_JETT", 0.0}}, {{"CANOPY_JETT", 1.0}}, {81}, {}},
+        {"canopy jettison off", 0x1109b, false, {}, {{"CANOPY_JETT", 0.0}}, {82}, {}},
+        // The altimeter's function lever: the press also sets the standby
+        // flag, the release leaves it.
+        {"altimeter lever -1", 0x11085, false, {{"ALT_STBY", 1.0}}, {{"ALT_FUNCT", -1.0}, {"ALT_STBY", 0.0}}, {65}, {}},
+        {"altimeter lever -1 released", 0x11085, true, {}, {{"ALT_FUNCT", 0.0}, {"ALT_STBY", 0.0}}, {66}, {}},
+        {"altimeter lever +1", 0x11086, false, {}, {{"ALT_FUNCT", 1.0}, {"ALT_STBY", 1.0}}, {65}, {}},
+        {"altimeter lever +1 released", 0x11086, true, {}, {{"ALT_FUNCT", 0.0}, {"ALT_STBY", 1.0}}, {66}, {}},
+        // The rear altimeter's lever clicks the front seat's slots.
+        {"rear altimeter lever +1", 0x110fc, false, {{"ALT_STBY_R", 0.0}},
+         {{"ALT_FUNCT_R", 1.0}, {"ALT_STBY_R", 1.0}, {"ALT_FUNCT", 0.0}}, {65}, {}},
+        {"rear altimeter lever +1 released", 0x110fc, true, {}, {{"ALT_FUNCT_R", 0.0}, {"ALT_STBY_R", 1.0}}, {66}, {}},
+        {"rear altimeter lever -1", 0x110fb, false, {}, {{"ALT_FUNCT_R", -1.0}, {"ALT_STBY_R", 0.0}}, {65}, {}},
+        {"rear altimeter lever -1 released", 0x110fb, true, {}, {{"ALT_FUNCT_R", 0.0}, {"ALT_STBY_R", 0.0}}, {66}, {}},
+        // Both channel cards click slot 96 when shown and 95 when put away;
+        // a card reading non-zero counts as shown.
+        {"channel card shown", 0x110b8, false, {{"UHFCOM_CHCARD", 0.0}}, {{"UHFCOM_CHCARD", 1.0}}, {96}, {}},
+        {"channel card away", 0x110b8, false, {{"UHFCOM_CHCARD", 2.5}}, {{"UHFCOM_CHCARD", 0.0}}, {95}, {}},
+        {"rear channel card shown", 0x11113, false, {{"UHFCOM_CHCARD_R", 0.0}},
+         {{"UHFCOM_CHCARD_R", 1.0}, {"UHFCOM_CHCARD", 0.0}}, {96}, {}},
+        {"rear channel card away", 0x11113, false, {}, {{"UHFCOM_CHCARD_R", 0.0}}, {95}, {}},
+        // The TACAN test buttons click on the press only, each in its seat.
+        {"TACAN test pressed", 0x110c3, false, {}, {}, {101}, {}},
+        {"TACAN test released", 0x110c3, true, {}, {}, {}, {}},
+        {"rear TACAN test pressed", 0x1111e, false, {}, {}, {}, {}},
+        // The latches: nothing latched at load; a one-shot reads 1 once.
+        {"nothing latched", 0x11069, false, {}, {}, {}, {{5, 0.0}, {6, 0.0}, {9, 0.0}, {10, 0.0}, {11, 0.0}}},
+        {"one-shot 5", 0x11053, false, {}, {}, {46}, {{5, 1.0}, {5, 0.0}, {6, 0.0}}},
+        {"one-shot 6", 0x11054, false, {}, {}, {47}, {{6, 1.0}, {6, 0.0}, {5, 0.0}}},
+        {"one-shot 10", 0x11072, false, {}, {}, {60}, {{10, 1.0}, {10, 0.0}}},
+        {"gear warning silence", 0x1106c, false, {}, {}, {58}, {{11, 1.0}, {11, 0.0}}},
+        {"toggle 9 on", 0x11082, false, {}, {}, {62}, {{9, 1.0}, {9, 0.0}}},
+        {"toggle 9 on again", 0x11082, false, {}, {}, {62}, {}},
+        {"toggle 9 back off unread", 0x11082, false, {}, {}, {62}, {{9, 0.0}}},
+        // Pressing twice before a read still latches 1.
+        {"one-shot 5 once", 0x11053, false, {}, {}, {46}, {}},
+        {"one-shot 5 twice", 0x11053, false, {}, {}, {46}, {{5, 1.0}, {5, 0.0}}},
+    });
+}
+
+class RearSeatCustomEventStepsTest : public CustomEventStepsTest {
+protected:
+    void SetUp() override {
+        simhost::HostConfig c = systems_test::StubConfig(dir_.Path());
+        c.camera = seat_test::Camera("Rear Virtual Cockpit", "Virtual Cockpit", true);
+        Start(std::move(c));
+        host().Frame();
+    }
+};
+
+TEST_F(RearSeatCustomEventStepsTest, RearSeatOverrideButtonsAndLatches) {
+    Run({
+        // The override switch toggles the flag the three radios share and
+        // shows it; the L:var follows the flag, not the other way round.
+        {"override on", 0x110db, false, {{"COMNAV_ORIDE", 0.0}}, {{"COMNAV_ORIDE", 1.0}}, {118}, {}},
+        {"override off", 0x110db, false, {}, {{"COMNAV_ORIDE", 0.0}}, {118}, {}},
+        {"override on over a stale 1", 0x110db, false, {{"COMNAV_ORIDE", 1.0}}, {{"COMNAV_ORIDE", 1.0}}, {118}, {}},
+        // Closing the guard turns the switch off and clears the flag.
+        {"override guard opens", 0x110da, false, {{"COMNAV_ORIDE_G", 0.0}}, {{"COMNAV_ORIDE_G", 1.0}, {"COMNAV_ORIDE", 1.0}},
+         {119}, {}},
+        {"override guard closes over the switch", 0x110da, false, {}, {{"COMNAV_ORIDE_G", 0.0}, {"COMNAV_ORIDE", 0.0}},
+         {118, 120}, {}},
+        {"override on after the guard", 0x110db, false, {}, {{"COMNAV_ORIDE", 1.0}}, {118}, {}},
+        // The flag is cleared also when the switch already read 0.
+        {"override guard opens again", 0x110da, false, {{"COMNAV_ORIDE", 0.0}}, {{"COMNAV_ORIDE_G", 1.0}}, {119}, {}},
+        {"override guard closes", 0x110da, false, {}, {{"COMNAV_ORIDE_G", 0.0}, {"COMNAV_ORIDE", 0.0}}, {120}, {}},
+        {"override on after the second guard", 0x110db, false, {}, {{"COMNAV_ORIDE", 1.0}}, {118}, {}},
+        // The rear seat hears the rear slots of the two-seat buttons.
+        {"one-shot 5", 0x11053, false, {}, {}, {116}, {{5, 1.0}}},
+        {"one-shot 6", 0x11054, false, {}, {}, {117}, {{6, 1.0}}},
+        {"one-shot 10", 0x11072, false, {}, {}, {121}, {{10, 1.0}}},
+        {"toggle 9 (a front-seat slot)", 0x11082, false, {}, {}, {}, {{9, 1.0}}},
+        {"gear warning silence (a front-seat slot)", 0x1106c, false, {}, {}, {}, {{11, 1.0}}},
+        {"rear TACAN test pressed", 0x1111e, false, {}, {}, {140}, {}},
+        {"rear TACAN test released", 0x1111e, true, {}, {}, {}, {}},
+        {"front TACAN test pressed", 0x110c3, false, {}, {}, {}, {}},
+        // Both cards click front-seat slots only.
+        {"rear channel card shown", 0x11113, false, {{"UHFCOM_CHCARD_R", 0.0}}, {{"UHFCOM_CHCARD_R", 1.0}}, {}, {}},
+        {"compass light (a front-seat slot)", 0x11087, false, {{"MAG_COMP_LT", 0.0}}, {{"MAG_COMP_LT", 1.0}}, {}, {}},
+    });
 }
 
 // The engine flags of CustomInput 7 and 8.
