@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/gauge.h"
 #include "platform/simconnect.h"
 #include "platform/text.h"
@@ -25,9 +26,7 @@
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using fuzz_support::Check;
 
 // The stand-in simulator: named variables by id (the registry's ids are
 // 1..n in registration order), one value for every simulation variable.

@@ -3,14 +3,13 @@
 // them from its own arguments.
 #pragma once
 
+#include "flightmodel/model/units.h"
+
 namespace airframe {
 inline constexpr double kWingAreaM2 = 15.79;
 inline constexpr double kSpanM = 7.6962;
 inline constexpr double kMeanChordM = 2.356;
-inline constexpr double kGravity = 9.806;
 inline constexpr double kThrustArmM = 0.26924;  // lateral arm of each engine
-inline constexpr double kRadToDeg = 57.29577951308232;
-inline constexpr double kDegToRad = 0.017453292519943295;
 }  // namespace airframe
 
 // The flow relative to the air mass, from the body velocities.

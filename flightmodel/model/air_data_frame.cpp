@@ -6,7 +6,6 @@
 // of power. It drives the air-data gauges of both seats and the indexers,
 // and publishes calibrated airspeed and altitude to the systems module.
 #include <cmath>
-#include <memory>
 
 #include "flightmodel/model/air_data_tables.h"
 #include "flightmodel/model/aoa_indexer.h"
@@ -15,25 +14,18 @@
 #include "flightmodel/model/model_records.h"
 #include "flightmodel/model/numeric_helpers.h"
 #include "flightmodel/model/sys_calls.h"
+#include "flightmodel/model/units.h"
 #include "interface/prx_data_block.h"
 
 namespace {
 
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kZeroCelsiusK = 273.15;
-constexpr double kMetresPerFoot = 0.3048;
 constexpr double kStandardPressurePa = 101325.0;
 constexpr double kPascalsPerPsf = 47.8802631215975;
 constexpr double kVaneArmM = 5.926836;  // the vane ahead of the centre of gravity
 constexpr char kMps[] = "meter per second";
 
 double A(const char* name, const char* unit) { return CallGetSimVarValue('A', name, unit); }
-
-// A table that is absent or not ready reads 0.0.
-double Look(const std::unique_ptr<Table>& table, double rowKey, double colKey = 0.0) {
-    return table ? table->Lookup(rowKey, colKey) : 0.0;
-}
 
 double Knots(double mps) { return mps * 3.6 / 1.852; }
 
@@ -53,8 +45,8 @@ double CalibratedKt(double m, double q, double a0) {
 // factor outside them.
 double IndicatedMach(double m) {
     if (m < 0.2) return 0.975 * m;
-    if (m <= 1.06) return Look(g_machcal1Table, m);
-    if (m <= 2.19) return Look(g_machcal2Table, m);
+    if (m <= 1.06) return LookUp(g_machcal1Table, m);
+    if (m <= 2.19) return LookUp(g_machcal2Table, m);
     return 1.00653 * m;
 }
 
@@ -120,7 +112,7 @@ void AirDataFrame() {
     // The sea-level speed of sound, 340.294 m/s.
     const double a0 = std::sqrt(288.15 * 401.87434);
 
-    a.aoaNormalised = Look(g_aoaNormTable, VaneAngleDeg(a.trueAirspeedMps), g_flightControls.leftFlapDeg);
+    a.aoaNormalised = LookUp(g_aoaNormTable, VaneAngleDeg(a.trueAirspeedMps), g_flightControls.leftFlapDeg);
     CallSetLVarValue("ZR5_AoA", "enum", a.aoaNormalised);
 
     // Pitot ice slows the angle-of-attack indicator and from 95 % freezes it.
@@ -134,8 +126,8 @@ void AirDataFrame() {
 
     // Position errors in ground effect, at the previous frame's airspeed.
     const double groundShare = InterpolateLinear(g_dynamics.groundEffectFactor, 1.0, 1.28, 0.0, 1.0);
-    const double dkcas = Look(g_dkcasTable, a.kcasKt) * groundShare;
-    const double dhpc = Look(g_dhpcTable, a.kcasKt) * groundShare;
+    const double dkcas = LookUp(g_dkcasTable, a.kcasKt) * groundShare;
+    const double dhpc = LookUp(g_dhpcTable, a.kcasKt) * groundShare;
     CallSetLVarValue("dkcas", "enum", dkcas);
     CallSetLVarValue("dhpc", "enum", dhpc);
 
@@ -148,13 +140,13 @@ void AirDataFrame() {
     const double indicatedAirspeedKt = CalibratedKt(indicatedMach, q, a0) + dkcas;
     a.impactPressurePsf = pitotFactor * ImpactFactor(m) * q / kPascalsPerPsf;
 
-    const double staticTau = Look(g_statCorrOnTable, std::fabs(verticalSpeedMps)) *
+    const double staticTau = LookUp(g_statCorrOnTable, std::fabs(verticalSpeedMps)) *
                              InterpolateLinear(pitotIce, 80.0, 100.0, 1.0, 10000.0);
     const double laggedVerticalSpeedMps = RunLag(c.verticalSpeedLag, verticalSpeedMps, staticTau, dt);
     const double laggedAltitudeFt = RunLag(c.altitudeLag, staticAltitudeFt, staticTau, dt);
 
     // Each seat's standby switch applies the static-source error to its own altimeter.
-    const double altimeterErrorFt = Look(g_dhTmachTable, m, a.planeAltitudeFt) + dhpc;
+    const double altimeterErrorFt = LookUp(g_dhTmachTable, m, a.planeAltitudeFt) + dhpc;
     const double frontAltimeterFt = frontSettingAltitudeFt + CallGetLVarValue(kLVarAltStby) * altimeterErrorFt;
     const double rearAltimeterFt = rearSettingAltitudeFt + CallGetLVarValue(kLVarAltStbyRear) * altimeterErrorFt;
 

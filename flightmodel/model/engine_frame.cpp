@@ -13,10 +13,9 @@
 #include "flightmodel/model/frame_steps.h"
 #include "flightmodel/model/model_records.h"
 #include "flightmodel/model/numeric_helpers.h"
+#include "flightmodel/model/units.h"
 
 namespace {
-
-constexpr double kMetresPerFoot = 0.3048;
 
 // From the previous frame's air data: the deviation of the ambient
 // temperature from the standard atmosphere (its lapse stops at 11000 m) and
@@ -36,10 +35,6 @@ double EngineLag(double& previousInput, double previousOutput, double input, dou
     const double output = RunLag(lag, input, tau, dt);
     previousInput = input;
     return output;
-}
-
-double LookUp(const std::unique_ptr<Table>& table, double rowKey, double colKey) {
-    return table ? table->Lookup(rowKey, colKey) : 0.0;
 }
 
 void EngineFrame() {

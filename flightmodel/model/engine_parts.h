@@ -6,10 +6,6 @@
 // their sub-steps here too; they change nothing until those models are in.
 #pragma once
 
-#include <memory>
-
-#include "flightmodel/model/table.h"
-
 struct EngineFrameValues {
     double dt;
     double isaDeviationK;      // ambient minus standard-atmosphere temperature
@@ -20,8 +16,6 @@ struct EngineFrameValues {
 // input. With dt = 0, or a non-finite input, it returns the previous output
 // and keeps the previous input.
 double EngineLag(double& previousInput, double previousOutput, double input, double tau, double dt);
-// One of the engine tables at the keys; 0.0 while it is not built.
-double LookUp(const std::unique_ptr<Table>& table, double rowKey, double colKey);
 
 // In frame order, by step.
 // 1, 2: the cold-and-dark check and start-up timer; the first frame of a flight.

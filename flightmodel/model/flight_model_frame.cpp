@@ -18,11 +18,11 @@
 #include "flightmodel/model/model_records.h"
 #include "flightmodel/model/numeric_helpers.h"
 #include "flightmodel/model/sys_calls.h"
+#include "flightmodel/model/units.h"
 #include "interface/prx_data_block.h"
 
 namespace {
 
-constexpr double kDegToRad = 0.017453292519943295;
 // Rate limits after each substep but the first: 700, 150 and 250 deg/s.
 constexpr double kMaxRollRate = 12.217304763960307;
 constexpr double kMaxPitchRate = 2.6179938779914944;
@@ -71,7 +71,7 @@ BodyState Sampled() {
 void CountTakeoffDistance(double dt) {
     FlightDynamicsState& d = g_dynamics;
     if (g_engines[0].afterburnerFraction > 0.5) d.takeoffDistanceM += dt * d.uSampled;
-    CallSetLVarValue("xdist_ft", "enum", d.takeoffDistanceM / 0.3048);
+    CallSetLVarValue("xdist_ft", "enum", d.takeoffDistanceM / kMetresPerFoot);
 }
 
 // Until the flight model switches on, the atmosphere is sampled here; the

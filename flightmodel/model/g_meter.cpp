@@ -6,10 +6,7 @@
 #include "flightmodel/model/lvar_index.h"
 #include "flightmodel/model/model_records.h"
 #include "flightmodel/model/sys_calls.h"
-
-namespace {
-constexpr double kGravity = 9.806;
-}  // namespace
+#include "flightmodel/model/units.h"
 
 void RunGMeter() {
     const SimState& s = g_simState;

@@ -8,13 +8,12 @@
 #include "flightmodel/model/model_records.h"
 #include "flightmodel/model/numeric_helpers.h"
 #include "flightmodel/model/sys_calls.h"
+#include "flightmodel/model/units.h"
 
 namespace {
 
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kRadToDeg = 57.29577951308232;
 // Kilograms per pound times the module's gravity constant (not the exact 4.44822).
-constexpr double kPoundsToNewtons = 0.4536 * 9.806;
+constexpr double kPoundsToNewtons = 0.4536 * kGravity;
 
 // Raw -16383..16383, stick forward positive; an unbound export counts as -1.
 double Axis(sys_export::GetAxisFn get) { return (get ? get() : -1) / -16383.0; }

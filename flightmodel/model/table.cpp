@@ -108,3 +108,7 @@ double Table::Lookup(double rowKey, double colKey) const {
     const double b = v1[c] + colFrac * (v1[c1] - v1[c]);
     return a + rowFrac * (b - a);
 }
+
+double LookUp(const std::unique_ptr<Table>& table, double rowKey, double colKey) {
+    return table ? table->Lookup(rowKey, colKey) : 0.0;
+}

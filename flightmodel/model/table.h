@@ -40,6 +40,10 @@ public:
     std::string name;
 };
 
+// The value of a table that may be absent: 0.0 until it is built, as from a
+// table that is not ready.
+double LookUp(const std::unique_ptr<Table>& table, double rowKey, double colKey = 0.0);
+
 // A table over a built-in array of its own shape.
 template <std::size_t Rows, std::size_t Cols>
 std::unique_ptr<Table> MakeTable(const double (&data)[Rows][Cols], std::string name) {

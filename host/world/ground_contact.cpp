@@ -77,6 +77,13 @@ double FrictionAlong(double limit, double slip, double push, double massShare, d
     return -std::clamp(massShare * kSlipCancel * slip / dt + pushShare * push, -limit, limit);
 }
 
+// In the air the host adds no force: gravity alone, as the simulator reports it.
+GroundResult InTheAir(GroundResult out, const Vec3& gravity, const Vec3& v, const Vec3& w) {
+    out.acceleration.linear = gravity;
+    out.acceleration.specificForce = Cross(w, v) - gravity;
+    return out;
+}
+
 // The rolling resistance and braking of a wheel, a share of its load.
 double WheelDrag(const AircraftConfig& config, const ContactPoint& p, const GroundInputs& in, double limit) {
     const double brake = p.brake == 1 ? in.brakeLeft : (p.brake == 2 ? in.brakeRight : 0.0);
@@ -174,12 +181,7 @@ GroundResult StepGround(const AircraftConfig& config, const GroundInputs& in, do
         c.active = p.stiffness > 0.0 && c.depth > 0.0 && leg > 0.0;
         if (c.active) stiffnessSum += p.stiffness, any = true;
     }
-    if (!any) {
-        // In the air the host adds no force: gravity alone, as the simulator reports it.
-        out.acceleration.linear = gravity;
-        out.acceleration.specificForce = Cross(w, v) - gravity;
-        return out;
-    }
+    if (!any) return InTheAir(out, gravity, v, w);
 
     // Friction from the loads of this moment; each point's share of the mass goes with its load.
     Vec3 frictionForce, frictionMoment;
@@ -200,10 +202,11 @@ GroundResult StepGround(const AircraftConfig& config, const GroundInputs& in, do
     const Vec3 push = gravity + (1.0 / m) * thrust - Cross(w, v);
     // The wheels hold the push along their rolling direction as far as each
     // can: a braked main wheel takes more of it than the free nose wheel.
-    double dragSum = 0.0;
+    double drags[kMaxContacts] = {}, dragSum = 0.0;
     for (int i = 0; i < n; ++i) {
         const ContactPoint& p = config.contacts[static_cast<std::size_t>(i)];
-        if (contacts[i].active && p.wheel) dragSum += WheelDrag(config, p, in, limit) * loads[i];
+        if (contacts[i].active && p.wheel) drags[i] = WheelDrag(config, p, in, limit) * loads[i];
+        dragSum += drags[i];
     }
     for (int i = 0; i < n && loadSum > 0.0; ++i) {
         const Contact& c = contacts[i];
@@ -218,7 +221,7 @@ GroundResult StepGround(const AircraftConfig& config, const GroundInputs& in, do
             const Vec3 forward = Unit(heading - Dot(heading, down) * down);
             const Vec3 side = Unit(Cross(down, forward));
             const double roll = Dot(pointVelocity, forward), slip = Dot(pointVelocity, side);
-            const double drag = WheelDrag(config, p, in, limit) * loads[i];
+            const double drag = drags[i];
             double along = FrictionAlong(drag, roll, Dot(push, forward), share, m * drag / dragSum, dt);
             double across = FrictionAlong(limit * loads[i], slip, Dot(push, side), share, share, dt);
             // Both together stay within the tyre's grip.
@@ -294,11 +297,7 @@ GroundResult StepGround(const AircraftConfig& config, const GroundInputs& in, do
             if (h > 0.0 && c.normal < 0.0) c.active = false, solved = false;
         }
     }
-    if (!solved) {
-        out.acceleration.linear = gravity;
-        out.acceleration.specificForce = Cross(w, v) - gravity;
-        return out;
-    }
+    if (!solved) return InTheAir(out, gravity, v, w);
 
     out.onGround = true;
     Vec3 normalForce;

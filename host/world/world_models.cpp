@@ -130,7 +130,8 @@ void AdvanceWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env
     SyncAttitude(motion, vars, ids);
     if (dt > 0.0) IntegrateMotion(motion, vars, ids, dt);
     AdvanceGearLegs(vars, ids, dt);
-    AdvanceEngines(world.engines, vars, ids, world.named, AirAt(vars, ids, env), dt);
+    const EngineAir air = AirAt(vars, ids, env);
+    AdvanceEngines(world.engines, vars, ids, world.named, air, dt);
     UpdateFuel(vars, ids);
     UpdateMassProperties(vars, ids, world.aircraft);
 
@@ -148,13 +149,10 @@ void AdvanceWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env
     in.brakeRight = std::max(vars.Get(ids.brakeRight), parking);
     in.elevator = vars.Get(ids.elevatorPosition);
     {
-        const double h = vars.Get(ids.altitude);
-        const double rho =
-            atmosphere::DensityKgM3(atmosphere::PressurePa(h, env.seaLevelPressurePa, env.temperatureOffsetK),
-                                    atmosphere::TemperatureK(h, env.temperatureOffsetK));
-        const Vec3 air =
+        const double rho = atmosphere::DensityKgM3(air.pressurePa, air.temperatureK);
+        const Vec3 airMass =
             atmosphere::AirMassInBody(env, {vars.Get(ids.pitch), vars.Get(ids.bank), vars.Get(ids.heading)});
-        const Vec3 rel = GetVec(vars, ids.velocityBody) - air;
+        const Vec3 rel = GetVec(vars, ids.velocityBody) - airMass;
         in.dynamicPressurePa = 0.5 * rho * Dot(rel, rel);
     }
     in.thrustN = EngineThrustN(world.engines, vars);

@@ -10,7 +10,8 @@
 // camera definition's offset is relative.
 inline constexpr float kDefaultEyepointY = 0.865632f;
 inline constexpr float kDefaultEyepointZ = 3.32232f;
-// The eye's z from which on (inclusive) the eye is in the front seat.
+// The eye's z from which on (inclusive) the eye is in the front seat (also
+// while it is outside near the front); below it, in the rear seat.
 inline constexpr double kFrontSeatMinZ = -0.9;
 
 struct CameraSeatState {
@@ -33,10 +34,6 @@ struct CameraSeatState {
 };
 
 extern CameraSeatState g_cameraSeat;
-
-// The current seat: true for the front seat (also while the eye is outside
-// near the front), false for the rear seat.
-inline bool EyeInFrontSeat() { return static_cast<double>(g_cameraSeat.eyePosition.z) >= kFrontSeatMinZ; }
 
 // Per simulation frame while ZR5B_mod is bound, before input polling.
 void UpdateCameraSeat();

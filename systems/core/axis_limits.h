@@ -18,4 +18,4 @@ inline std::int32_t ClampAxis(double value) {
 }
 
 // An axis as percent of its travel: 0 at -16383, 100 at 16383.
-inline double AxisPercent(std::int32_t axis) { return (static_cast<double>(axis) + 16383.0) / 327.66; }
+inline double AxisPercent(std::int32_t axis) { return (static_cast<double>(axis) + kAxisFull) / 327.66; }

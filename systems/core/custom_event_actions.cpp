@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "interface/sys_exports.h"
 #include "platform/gauge.h"
 #include "platform/simconnect.h"
 #include "platform/text.h"
 #include "systems/cockpit/control_sounds.h"
 #include "systems/cockpit/instruments/instrument_records.h"
-#include "systems/cockpit/lighting/light_table.h"
 #include "systems/cockpit/radios/nav_panel.h"
 #include "systems/cockpit/radios/radio_records.h"
 #include "systems/core/core_records.h"
@@ -108,10 +108,7 @@ void AltimeterSettingUp(int seat) { StepAltimeterSetting(seat, 1); }
 void MagneticCompassLight() {
     const float on = text::SaturateInt32(ReadLVar(lvar::MAG_COMP_LT)) == 0 ? 1.0f : 0.0f;
     WriteLVar(lvar::MAG_COMP_LT, on);
-    if (g_lightTable.values[kCompassLight] != on) {
-        g_lightTable.values[kCompassLight] = on;
-        UpdateLight(kCompassLight);
-    }
+    SetLightValue(kCompassLight, on);
     PlayControlSound(67);
 }
 

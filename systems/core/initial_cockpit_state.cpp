@@ -3,6 +3,7 @@
 // closed), the trim sliders, the flap lever where its bound command holds
 // it, the altimeters, the gear lever, the lights and the ambient sound.
 #include "interface/prx_data_block.h"
+#include "interface/sys_exports.h"
 #include "systems/cockpit/lighting/light_table.h"
 #include "systems/cockpit/panel/setup_panel_state.h"
 #include "systems/core/audio_config.h"
@@ -47,12 +48,6 @@ void SetFlapLeverFromBindings() {
     if (IsInputCommandActive(kFlapsOneCommand)) MoveFlapLever(1.0);
 }
 
-void SwitchLightOff(int light) {
-    if (g_lightTable.values[light] == 0.0f) return;
-    g_lightTable.values[light] = 0.0f;
-    UpdateLight(light);
-}
-
 }  // namespace
 
 void ApplyInitialCockpitState() {
@@ -65,8 +60,8 @@ void ApplyInitialCockpitState() {
     WriteLVar(lvar::ALT_BARO, kStandardBaroInHg);
     WriteLVar(lvar::ALT_BARO_R, kStandardBaroInHg);
     WriteLVar(lvar::GEAR_LEVER, ReadAVar(avar::GEAR_HANDLE_POSITION, unit::Bool));
-    SwitchLightOff(kCompassLight);
-    SwitchLightOff(kGearHandleLight);
+    SetLightValue(kCompassLight, 0.0f);
+    SetLightValue(kGearHandleLight, 0.0f);
 
     initial.done = true;
     g_setupPanel.fuelRead = 0;  // the flight model takes the fuel choice once

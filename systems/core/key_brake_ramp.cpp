@@ -4,13 +4,14 @@
 // the last event. Not while a brake axis is in use.
 #include <cmath>
 
+#include "systems/core/axis_limits.h"
 #include "systems/core/dispatch_steps.h"
 
 namespace {
 
 constexpr double kRampPerSecond = 10922.0;
-constexpr std::int32_t kReleased = -16383;
-constexpr std::int32_t kFull = 16383;
+constexpr std::int32_t kReleased = kAxisMin;
+constexpr std::int32_t kFull = kAxisMax;
 constexpr double kHoldTimeout = 0.3;
 
 // Within the brake's travel both ways; a value that is no number releases.

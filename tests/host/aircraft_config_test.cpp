@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "tests/host/test_host.h"
+#include "tests/support/read_file.h"
 
 namespace simhost {
 namespace {
@@ -22,11 +20,9 @@ TEST(AircraftConfig, TheBuiltInAircraftsMassProperties) {
     Host host(config);
     ASSERT_TRUE(host.Start(nullptr));
     // Installed for the cockpit too, with its camera sections.
-    std::ifstream in(host.SimRoot() / kAircraftConfigPath);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("[CameraDefinition.0]\nTitle = Virtual Cockpit\n"), std::string::npos);
-    EXPECT_NE(text.str().find("InitialXyz = 0.0, 0.0, -1.2\n"), std::string::npos);
+    const std::string text = test_support::ReadFile(host.SimRoot() / kAircraftConfigPath);
+    EXPECT_NE(text.find("[CameraDefinition.0]\nTitle = Virtual Cockpit\n"), std::string::npos);
+    EXPECT_NE(text.find("InitialXyz = 0.0, 0.0, -1.2\n"), std::string::npos);
 
     // Full fuel (2 x 291 gal at 6.7 lb/gal), two crew of 220 lb, 7230 lb empty.
     EXPECT_NEAR(Var(host, "A:FUEL TOTAL QUANTITY WEIGHT, pounds"), 3899.4, 1e-9);

@@ -38,8 +38,7 @@ double Flow(Host& host, int e) {
 double Delta(Host& host) { return Var(host, "A:AMBIENT PRESSURE, pascal") / 101325.0; }
 // delta sqrt(theta) of the air around the aircraft: the actual flow per corrected flow.
 double FlowFactor(Host& host) {
-    return Var(host, "A:AMBIENT PRESSURE, pascal") / 101325.0 *
-           std::sqrt(Var(host, "A:AMBIENT TEMPERATURE, kelvin") / 288.15);
+    return Delta(host) * std::sqrt(Var(host, "A:AMBIENT TEMPERATURE, kelvin") / 288.15);
 }
 void Throttle(Host& host, int e, double lever) {
     ClientWrite(host, "GENERAL ENG THROTTLE LEVER POSITION:" + std::to_string(e), "percent over 100", lever);

@@ -5,17 +5,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "tests/support/read_file.h"
 
 namespace flight_test {
 namespace {
 
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+// The value over the rows from t0 to t1 that beats every other one (NaN when none does).
+template <typename Beats>
+double Extreme(const Flight& f, const std::string& name, double t0, double t1, Beats beats) {
+    const std::vector<double> c = f.Column(name);
+    double extreme = std::nan("");
+    for (std::size_t i = 0; i < c.size(); ++i)
+        if (f.rows[i][0] >= t0 - 1e-9 && f.rows[i][0] <= t1 + 1e-9 && beats(c[i], extreme)) extreme = c[i];
+    return extreme;
 }
 
 }  // namespace
@@ -60,19 +64,11 @@ double Flight::At(const std::string& name, double t) const {
 }
 
 double Flight::Min(const std::string& name, double t0, double t1) const {
-    const std::vector<double> c = Column(name);
-    double least = std::nan("");
-    for (std::size_t i = 0; i < c.size(); ++i)
-        if (rows[i][0] >= t0 - 1e-9 && rows[i][0] <= t1 + 1e-9 && !(c[i] >= least)) least = c[i];
-    return least;
+    return Extreme(*this, name, t0, t1, [](double value, double least) { return !(value >= least); });
 }
 
 double Flight::Max(const std::string& name, double t0, double t1) const {
-    const std::vector<double> c = Column(name);
-    double most = std::nan("");
-    for (std::size_t i = 0; i < c.size(); ++i)
-        if (rows[i][0] >= t0 - 1e-9 && rows[i][0] <= t1 + 1e-9 && !(c[i] <= most)) most = c[i];
-    return most;
+    return Extreme(*this, name, t0, t1, [](double value, double most) { return !(value <= most); });
 }
 
 Flight Fly(const std::string& name, const std::filesystem::path& dir) {
@@ -83,9 +79,9 @@ Flight Fly(const std::string& name, const std::filesystem::path& dir) {
                                 (dir / "stderr.txt").string();
     const int status = std::system(command.c_str());
     f.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    f.errors = Read(dir / "stderr.txt");
-    f.events = Read(out / "events.jsonl");
-    std::istringstream trace(Read(out / "trace.csv"));
+    f.errors = test_support::ReadFile(dir / "stderr.txt");
+    f.events = test_support::ReadFile(out / "events.jsonl");
+    std::istringstream trace(test_support::ReadFile(out / "trace.csv"));
     std::string line;
     if (std::getline(trace, line)) f.names = CsvFields(line);
     while (std::getline(trace, line)) {

@@ -53,15 +53,9 @@ protected:
         for (int i = 0; i < 8; ++i) b[i] = g_prxData.busPower[i];
         return b;
     }
-    // The values written under this label in the last frame, in order.
-    static std::vector<double> WritesOf(const std::string& what) {
-        std::vector<double> out;
-        for (const FakeExports::Call& c : Fake().Writes())
-            if (c.what == what) out.push_back(c.value);
-        return out;
-    }
+    // The one value written under this label in the last frame.
     static double Written(const std::string& what) {
-        const std::vector<double> values = WritesOf(what);
+        const std::vector<double> values = Fake().All(what);
         if (values.size() == 1) return values[0];
         ADD_FAILURE() << values.size() << " writes " << what;
         return std::numeric_limits<double>::quiet_NaN();
@@ -155,7 +149,7 @@ TEST_F(ElectricalOxygenFrameTest, WritesTheSimulatorsBatteryThenReadsItBack) {
         Switch(kMstBattery, c.batterySwitch);
         g_failureEffects.batteryFailed = c.batteryFailed;
         Frames(1);
-        EXPECT_EQ(WritesOf("def 279"), std::vector<double>{c.written}) << c.name;
+        EXPECT_EQ(Fake().All("def 279"), std::vector<double>{c.written}) << c.name;
         TearDown();
     }
     SetUp();

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <string>
 
 #include "flightmodel/model/aero_coefficients.h"
 #include "flightmodel/model/aero_tables.h"
@@ -14,13 +14,7 @@
 
 namespace {
 
-double Written(const char* name) {
-    const std::string what = std::string("set L:") + name;
-    double value = std::nan("");
-    for (const FakeExports::Call& c : Fake().calls)
-        if (c.what == what) value = c.value;
-    return value;
-}
+double Written(const char* name) { return Fake().Last(std::string("set L:") + name); }
 
 class EquationsOfMotionTest : public testing::Test {
 protected:

@@ -65,6 +65,13 @@ std::vector<FakeExports::Call> FakeExports::Writes() const {
     return out;
 }
 
+std::vector<double> FakeExports::All(const std::string& what) const {
+    std::vector<double> out;
+    for (const Call& c : calls)
+        if (c.what == what) out.push_back(c.value);
+    return out;
+}
+
 double FakeExports::Last(const std::string& what) const {
     for (auto it = calls.rbegin(); it != calls.rend(); ++it)
         if (it->what == what) return it->value;

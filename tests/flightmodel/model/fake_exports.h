@@ -24,6 +24,8 @@ struct FakeExports {
 
     std::vector<std::string> Reads() const;
     std::vector<Call> Writes() const;
+    // The values of the calls recorded under this label, in order.
+    std::vector<double> All(const std::string& what) const;
     // The value of the last call recorded under this label; NaN when there is none.
     double Last(const std::string& what) const;
 };

@@ -23,18 +23,6 @@ constexpr double k300KtMps = 300.0 * 1.852 / 3.6;
 
 void Set(const std::string& key, double value) { Fake().simVars[key] = value; }
 
-std::vector<double> WritesOf(const std::string& what) {
-    std::vector<double> out;
-    for (const FakeExports::Call& c : Fake().Writes())
-        if (c.what == what) out.push_back(c.value);
-    return out;
-}
-
-double LastWrite(const std::string& what) {
-    const std::vector<double> all = WritesOf(what);
-    return all.empty() ? std::nan("") : all.back();
-}
-
 void ExpectState(const BodyState& actual, const BodyState& expected, double tolerance = 0.0) {
     EXPECT_NEAR(actual.u, expected.u, tolerance);
     EXPECT_NEAR(actual.v, expected.v, tolerance);
@@ -96,7 +84,7 @@ TEST_F(FlightModelFrameTest, BeforeTheSwitchOnTheAtmosphereIsSampledHere) {
     EXPECT_EQ(g_airData.ambientPressurePa, 50000.0);
     EXPECT_EQ(g_airData.ambientDensity, 0.7);
     EXPECT_EQ(g_dynamics.trimTime, 0.0625);
-    EXPECT_EQ(LastWrite("set L:trim_time"), 0.0625);
+    EXPECT_EQ(Fake().Last("set L:trim_time"), 0.0625);
 }
 
 // Without air load, level and not turning, the aircraft only falls.
@@ -212,8 +200,8 @@ TEST_F(FlightModelFrameTest, GroundEffectGrowsBelowTwentySixFeet) {
         g_flightControls.leftFlapDeg = g_flightControls.rightFlapDeg = c.flapDeg;
         FlightModelFrame(0.0625);
         EXPECT_DOUBLE_EQ(g_dynamics.groundEffectFactor, c.factor);
-        EXPECT_DOUBLE_EQ(LastWrite("set L:ground_eff"), c.G);
-        EXPECT_DOUBLE_EQ(LastWrite("set L:ground_eff1"), c.factor);
+        EXPECT_DOUBLE_EQ(Fake().Last("set L:ground_eff"), c.G);
+        EXPECT_DOUBLE_EQ(Fake().Last("set L:ground_eff1"), c.factor);
     }
     // Fully in ground effect the stabilator lifts less and damps more.
     g_simState.heightAglFt = 2.0;
@@ -233,7 +221,7 @@ TEST_F(FlightModelFrameTest, GroundEffectGrowsBelowTwentySixFeet) {
 TEST_F(FlightModelFrameTest, TheStickShakerRampsUpToTheBuffetAmplitude) {
     g_airData.aoaNormalised = 1.15;  // amplitude 100
     for (int i = 0; i < 96; ++i) FlightModelFrame(0.0625);
-    const std::vector<double> ramp = WritesOf("set L#273");
+    const std::vector<double> ramp = Fake().All("set L#273");
     ASSERT_EQ(ramp.size(), 96u);
     for (int i = 0; i < 94; ++i) EXPECT_EQ(ramp[i], (i + 1) * 1.0625) << i;
     EXPECT_EQ(ramp[94], 0.0);  // 100.9375 exceeds 100 after 5.9 s
@@ -241,12 +229,12 @@ TEST_F(FlightModelFrameTest, TheStickShakerRampsUpToTheBuffetAmplitude) {
 
     g_airData.aoaNormalised = 0.7;  // no buffet
     FlightModelFrame(0.0625);
-    EXPECT_EQ(LastWrite("set L#273"), 0.0);
+    EXPECT_EQ(Fake().Last("set L#273"), 0.0);
     g_airData.aoaNormalised = 1.15;
     FlightModelFrame(0.0625);
     OnGround(0.0);
     FlightModelFrame(0.0625);
-    EXPECT_EQ(LastWrite("set L#273"), 0.0);
+    EXPECT_EQ(Fake().Last("set L#273"), 0.0);
 }
 
 TEST_F(FlightModelFrameTest, TheTakeOffDistanceCountsWithTheAfterburnerLit) {
@@ -256,7 +244,7 @@ TEST_F(FlightModelFrameTest, TheTakeOffDistanceCountsWithTheAfterburnerLit) {
     g_engines[0].afterburnerFraction = 0.5;
     FlightModelFrame(0.5);
     EXPECT_EQ(g_dynamics.takeoffDistanceM, 25.0);
-    EXPECT_EQ(WritesOf("set L:xdist_ft"), (std::vector<double>{25.0 / 0.3048, 25.0 / 0.3048}));
+    EXPECT_EQ(Fake().All("set L:xdist_ft"), (std::vector<double>{25.0 / 0.3048, 25.0 / 0.3048}));
 }
 
 TEST_F(FlightModelFrameTest, TheStartWindowPresetsTheFlapsAndThePitchTrim) {
@@ -268,12 +256,12 @@ TEST_F(FlightModelFrameTest, TheStartWindowPresetsTheFlapsAndThePitchTrim) {
     FlightModelFrame(0.0625);
     EXPECT_EQ(g_flightControls.leftFlapDeg, 27.0);
     EXPECT_EQ(g_flightControls.flapPositionDeg, 27.0);
-    EXPECT_EQ(g_flightControls.pitchTrim, LastWrite("set L:trim_reset"));
+    EXPECT_EQ(g_flightControls.pitchTrim, Fake().Last("set L:trim_reset"));
 
     Fake().lvarsByIndex[3] = 0.0;  // flaps up: the trim is set a fifth higher
     FlightModelFrame(0.0625);
     EXPECT_EQ(g_flightControls.leftFlapDeg, 0.0);
-    EXPECT_EQ(g_flightControls.pitchTrim, LastWrite("set L:trim_reset") * 1.2);
+    EXPECT_EQ(g_flightControls.pitchTrim, Fake().Last("set L:trim_reset") * 1.2);
     EXPECT_GT(g_flightControls.pitchTrim, 0.0);
 }
 
@@ -285,7 +273,7 @@ TEST_F(FlightModelFrameTest, AnAirborneStartPutsTheAircraftIntoTrimmedFlight) {
     Set("A:GEAR HANDLE POSITION, bool", 1.0);
     FlightModelFrame(0.0);
 
-    const double alpha = LastWrite("set L:aoa_reset");
+    const double alpha = Fake().Last("set L:aoa_reset");
     EXPECT_LT(alpha, 1.0);  // the flaps carry most of the lift (3 degrees clean)
     const BodyState& b = g_bodyState;
     EXPECT_NEAR(std::hypot(b.u, b.w), k300KtMps, 1e-12);  // at sea level the true airspeed
@@ -300,14 +288,14 @@ TEST_F(FlightModelFrameTest, AnAirborneStartPutsTheAircraftIntoTrimmedFlight) {
         if (c.what.compare(0, 4, "def ") == 0 || c.what == "set L#3") order.push_back(c.what);
     EXPECT_EQ(order,
               (std::vector<std::string>{"def 281", "def 282", "def 243", "def 244", "def 245", "set L#3"}));
-    EXPECT_EQ(LastWrite("def 281"), -alpha);
-    EXPECT_EQ(LastWrite("def 282"), 0.0);
-    EXPECT_EQ(WritesOf("def 243"), std::vector<double>{1.0});
-    EXPECT_EQ(LastWrite("set L#3"), 2.0);
+    EXPECT_EQ(Fake().Last("def 281"), -alpha);
+    EXPECT_EQ(Fake().Last("def 282"), 0.0);
+    EXPECT_EQ(Fake().All("def 243"), std::vector<double>{1.0});
+    EXPECT_EQ(Fake().Last("set L#3"), 2.0);
     EXPECT_EQ(g_flightControls.leftFlapDeg, 45.0);
     EXPECT_EQ(g_flightControls.flapPositionDeg, 45.0);
     EXPECT_EQ(g_prxData.initMode, 0.0);
-    EXPECT_EQ(g_flightControls.pitchTrim, LastWrite("set L:trim_reset"));
+    EXPECT_EQ(g_flightControls.pitchTrim, Fake().Last("set L:trim_reset"));
 }
 
 TEST_F(FlightModelFrameTest, ACleanAirborneStartLeavesGearAndFlaps) {
@@ -315,16 +303,16 @@ TEST_F(FlightModelFrameTest, ACleanAirborneStartLeavesGearAndFlaps) {
     g_prxData.initAirspeedKt = 300.0;
     Set("A:GEAR HANDLE POSITION, bool", 1.0);
     FlightModelFrame(0.0);
-    EXPECT_NEAR(LastWrite("set L:aoa_reset"), 3.0, 0.5);
-    EXPECT_TRUE(WritesOf("def 243").empty());
-    EXPECT_TRUE(WritesOf("set L#3").empty());
+    EXPECT_NEAR(Fake().Last("set L:aoa_reset"), 3.0, 0.5);
+    EXPECT_TRUE(Fake().All("def 243").empty());
+    EXPECT_TRUE(Fake().All("set L#3").empty());
     EXPECT_EQ(g_flightControls.leftFlapDeg, 0.0);
     EXPECT_EQ(g_prxData.initMode, 0.0);
 
     g_prxData.initMode = 3.0;  // with the gear handle up the gear stays
     Set("A:GEAR HANDLE POSITION, bool", 0.0);
     FlightModelFrame(0.0);
-    EXPECT_TRUE(WritesOf("def 243").empty());
+    EXPECT_TRUE(Fake().All("def 243").empty());
 }
 
 // When the stabilator's effectiveness at the first estimate reads 0, the
@@ -337,7 +325,7 @@ TEST_F(FlightModelFrameTest, ATrimWithoutStabilatorEffectivenessStaysAtZero) {
     g_prxData.initMode = 1.0;
     g_prxData.initAirspeedKt = 300.0;
     FlightModelFrame(0.0);
-    EXPECT_EQ(LastWrite("set L:trim_reset"), 0.0);
+    EXPECT_EQ(Fake().Last("set L:trim_reset"), 0.0);
     EXPECT_EQ(g_flightControls.pitchTrim, 0.0);
 }
 

@@ -11,12 +11,6 @@
 
 namespace {
 
-double Read(FlightModelRun& run, const std::string& variable) {
-    double value = std::nan("");
-    EXPECT_TRUE(run.Host().Read(variable, &value)) << variable;
-    return value;
-}
-
 // Calibrated airspeed from the isentropic impact pressure, kt.
 double IsentropicCasKt(double mach, double pressurePa) {
     const double impact = pressurePa * (std::pow(1.0 + 0.2 * mach * mach, 3.5) - 1.0);
@@ -32,32 +26,30 @@ TEST(AirDataModule, PublishesAirspeedAndAltitudeAndDrivesTheAltimetersAndIndexer
                        {"L:MST_BATTERY", 1.0}};
     FlightModelRun run(options);
     ASSERT_EQ(run.DLLStart(), 0);
-    void* address = nullptr;
-    run.GetPRXDATAAddress(&address);
-    auto* block = static_cast<PrxDataBlock*>(address);
+    auto* block = run.Block();
     ASSERT_NE(block, nullptr);
     for (int i = 0; i < 32; ++i) run.Frame();
 
     // Each seat's altimeter follows its own setting; 10 hPa less reads about 265 ft lower.
-    const double front = Read(run, "L:ALTITUDE");
-    const double rear = Read(run, "L:ALTITUDE_R");
-    EXPECT_EQ(front, Read(run, "A:INDICATED ALTITUDE:2, feet"));
-    EXPECT_EQ(rear, Read(run, "A:INDICATED ALTITUDE:3, feet"));
+    const double front = run.Read("L:ALTITUDE");
+    const double rear = run.Read("L:ALTITUDE_R");
+    EXPECT_EQ(front, run.Read("A:INDICATED ALTITUDE:2, feet"));
+    EXPECT_EQ(rear, run.Read("A:INDICATED ALTITUDE:3, feet"));
     EXPECT_NEAR(front - rear, 265.0, 10.0);
 
     // The block carries the static system's altitude and the calibrated airspeed.
-    EXPECT_NEAR(block->altitudeFt, Read(run, "A:INDICATED ALTITUDE, feet"), 20.0);
-    const double mach = Read(run, "A:AIRSPEED MACH, mach");
-    EXPECT_NEAR(block->calibratedAirspeedKt, IsentropicCasKt(mach, Read(run, "A:AMBIENT PRESSURE, pascal")), 0.01);
+    EXPECT_NEAR(block->altitudeFt, run.Read("A:INDICATED ALTITUDE, feet"), 20.0);
+    const double mach = run.Read("A:AIRSPEED MACH, mach");
+    EXPECT_NEAR(block->calibratedAirspeedKt, IsentropicCasKt(mach, run.Read("A:AMBIENT PRESSURE, pascal")), 0.01);
     EXPECT_GT(block->calibratedAirspeedKt, 250.0);
-    EXPECT_EQ(Read(run, "L:KCAS"), block->calibratedAirspeedKt);
-    const double machNeedle = Read(run, "L:MACH_NEEDLE");
+    EXPECT_EQ(run.Read("L:KCAS"), block->calibratedAirspeedKt);
+    const double machNeedle = run.Read("L:MACH_NEEDLE");
     EXPECT_LT(machNeedle, mach);
     EXPECT_GT(machNeedle, mach - 0.01);
 
     for (const char* light : {"L:FAKE_LIGHT_17", "L:FAKE_LIGHT_18", "L:FAKE_LIGHT_19", "L:FAKE_LIGHT_37",
                               "L:FAKE_LIGHT_38", "L:FAKE_LIGHT_39"})
-        EXPECT_EQ(Read(run, light), 1.0) << light;
+        EXPECT_EQ(run.Read(light), 1.0) << light;
 }
 
 }  // namespace

@@ -13,31 +13,10 @@ namespace {
 
 constexpr double kRadToDeg = 57.29577951308232;
 
-double Read(FlightModelRun& run, const std::string& variable) {
-    double value = std::nan("");
-    EXPECT_TRUE(run.Host().Read(variable, &value)) << variable;
-    return value;
-}
-
-// The last value written to a definition at or after a given write.
-double Written(const FlightModelRun& run, std::uint32_t definition, std::size_t from) {
-    const auto writes = run.DefinitionWrites();
-    double value = std::nan("");
-    for (std::size_t i = from; i < writes.size(); ++i)
-        if (writes[i].definition == definition) value = writes[i].value;
-    return value;
-}
-
-PrxDataBlock* Block(const FlightModelRun& run) {
-    void* address = nullptr;
-    run.GetPRXDATAAddress(&address);
-    return static_cast<PrxDataBlock*>(address);
-}
-
 TEST(FlightDynamicsModule, AnAirborneStartWritesTheTrimmedState) {
     FlightModelRun run;  // airborne at 5000 ft, 300 kt
     ASSERT_EQ(run.DLLStart(), 0);
-    PrxDataBlock* block = Block(run);
+    PrxDataBlock* block = run.Block();
     run.Frame();  // the flight model switches on
     block->initMode = 1.0;
     block->initAirspeedKt = 300.0;
@@ -50,19 +29,19 @@ TEST(FlightDynamicsModule, AnAirborneStartWritesTheTrimmedState) {
     const double alpha = trims.back().value;
     EXPECT_GT(alpha, 2.0);
     EXPECT_LT(alpha, 5.0);
-    EXPECT_EQ(Written(run, 281, from), -alpha);  // PLANE PITCH DEGREES: nose up by the trim angle
-    EXPECT_EQ(Written(run, 282, from), 0.0);     // wings level
+    EXPECT_EQ(run.Written(281, from), -alpha);  // PLANE PITCH DEGREES: nose up by the trim angle
+    EXPECT_EQ(run.Written(282, from), 0.0);     // wings level
 
     // The velocities written back fly at the trimmed angle of attack and at
     // the true airspeed of 300 kt equivalent at 5000 ft (about 322 kt).
-    const double u = Written(run, 102, from);   // VELOCITY BODY Z
-    const double w = -Written(run, 101, from);  // minus VELOCITY BODY Y
+    const double u = run.Written(102, from);   // VELOCITY BODY Z
+    const double w = -run.Written(101, from);  // minus VELOCITY BODY Y
     EXPECT_NEAR(std::atan2(w, u) * kRadToDeg, alpha, 0.2);
     EXPECT_NEAR(std::hypot(u, w) * 3.6 / 1.852, 322.0, 3.0);
-    EXPECT_NEAR(Written(run, 100, from), 0.0, 0.01);  // no sideslip
+    EXPECT_NEAR(run.Written(100, from), 0.0, 0.01);  // no sideslip
 
     run.Frame();
-    EXPECT_NEAR(Read(run, "A:PLANE PITCH DEGREES, degrees"), -alpha, 0.5);
+    EXPECT_NEAR(run.Read("A:PLANE PITCH DEGREES, degrees"), -alpha, 0.5);
 }
 
 TEST(FlightDynamicsModule, OnTheGroundAtRestNothingDrifts) {
@@ -71,24 +50,24 @@ TEST(FlightDynamicsModule, OnTheGroundAtRestNothingDrifts) {
     FlightModelRun run(options);
     ASSERT_EQ(run.DLLStart(), 0);
     for (int i = 0; i < 16; ++i) run.Frame();  // settle on the gear
-    const double latitude = Read(run, "A:PLANE LATITUDE, degrees");
-    const double longitude = Read(run, "A:PLANE LONGITUDE, degrees");
-    const double altitude = Read(run, "A:PLANE ALTITUDE, feet");
+    const double latitude = run.Read("A:PLANE LATITUDE, degrees");
+    const double longitude = run.Read("A:PLANE LONGITUDE, degrees");
+    const double altitude = run.Read("A:PLANE ALTITUDE, feet");
     for (int i = 0; i < 160; ++i) {
         run.Frame();
         for (const char* axis : {"X", "Y", "Z"}) {
-            EXPECT_NEAR(Read(run, std::string("A:VELOCITY BODY ") + axis + ", meter per second"), 0.0, 0.01)
+            EXPECT_NEAR(run.Read(std::string("A:VELOCITY BODY ") + axis + ", meter per second"), 0.0, 0.01)
                 << axis;
-            EXPECT_NEAR(Read(run, std::string("A:ROTATION VELOCITY BODY ") + axis + ", degrees per second"),
+            EXPECT_NEAR(run.Read(std::string("A:ROTATION VELOCITY BODY ") + axis + ", degrees per second"),
                         0.0, 0.05)
                 << axis;
         }
         if (HasFailure()) break;
     }
-    EXPECT_EQ(Read(run, "A:SIM ON GROUND, bool"), 1.0);
-    EXPECT_NEAR(Read(run, "A:PLANE LATITUDE, degrees"), latitude, 1e-7);
-    EXPECT_NEAR(Read(run, "A:PLANE LONGITUDE, degrees"), longitude, 1e-7);
-    EXPECT_NEAR(Read(run, "A:PLANE ALTITUDE, feet"), altitude, 0.01);
+    EXPECT_EQ(run.Read("A:SIM ON GROUND, bool"), 1.0);
+    EXPECT_NEAR(run.Read("A:PLANE LATITUDE, degrees"), latitude, 1e-7);
+    EXPECT_NEAR(run.Read("A:PLANE LONGITUDE, degrees"), longitude, 1e-7);
+    EXPECT_NEAR(run.Read("A:PLANE ALTITUDE, feet"), altitude, 0.01);
 }
 
 }  // namespace

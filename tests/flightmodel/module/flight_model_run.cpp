@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "host/host_impl.h"
@@ -84,4 +85,24 @@ std::vector<FlightModelRun::DefinitionWrite> FlightModelRun::DefinitionWrites() 
     std::vector<DefinitionWrite> out;
     for (const auto& w : host_->SimConnect().Journal().setData) out.push_back({w.definition, w.value});
     return out;
+}
+
+double FlightModelRun::Written(std::uint32_t definition, std::size_t from) const {
+    const auto writes = DefinitionWrites();
+    double value = std::nan("");
+    for (std::size_t i = from; i < writes.size(); ++i)
+        if (writes[i].definition == definition) value = writes[i].value;
+    return value;
+}
+
+double FlightModelRun::Read(const std::string& variable) {
+    double value = std::nan("");
+    EXPECT_TRUE(host_->Read(variable, &value)) << variable;
+    return value;
+}
+
+PrxDataBlock* FlightModelRun::Block() const {
+    void* address = nullptr;
+    GetPRXDATAAddress(&address);
+    return static_cast<PrxDataBlock*>(address);
 }

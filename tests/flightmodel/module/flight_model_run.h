@@ -4,6 +4,7 @@
 // loaded: the data block is reached through GetPRXDATAAddress.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "simhost/host.h"
+
+struct PrxDataBlock;
 
 class FlightModelRun {
 public:
@@ -38,6 +41,8 @@ public:
     int SimFrameCallback(double dt) const { return frame_(dt); }
     int PauseCallback(bool paused) const { return pause_(paused); }
     int View(std::uint8_t inside) const { return view_(inside); }
+    // The module's data block, through GetPRXDATAAddress.
+    PrxDataBlock* Block() const;
 
     // One host frame, then the flight-model frame with the host's dt.
     void Frame();
@@ -55,6 +60,13 @@ public:
         double value;
     };
     std::vector<DefinitionWrite> DefinitionWrites() const;
+    // The last value written to a definition at or after write number from;
+    // NaN when there is none.
+    double Written(std::uint32_t definition, std::size_t from = 0) const;
+
+    // A host variable ("A:NAME, unit" or "L:NAME"); NaN, and a test failure,
+    // when the host cannot read it.
+    double Read(const std::string& variable);
 
 private:
     std::unique_ptr<simhost::Host> host_;

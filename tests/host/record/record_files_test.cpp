@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "host/record/events_writer.h"
 #include "host/record/summary.h"
 #include "host/record/trace_writer.h"
+#include "tests/support/read_file.h"
 
 namespace simhost::record {
 namespace {
@@ -21,12 +20,7 @@ protected:
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string Read(const char* name) {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Read(const char* name) { return test_support::ReadFile(dir_ / name); }
     std::filesystem::path dir_;
 };
 

@@ -1,6 +1,7 @@
 // Helpers of the tests of the seat and view detection and the click sounds:
 // the systems module with the stub flight model, a chosen start camera, the
-// camera variables, and which seat's click of a two-seat control sounded.
+// camera variables, the click slots that sounded, and which seat's click of
+// a two-seat control sounded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/systems/core/systems_host.h"
 
@@ -44,6 +46,19 @@ inline std::size_t Plays(simhost::Host& host, int slot) {
     return s != nullptr ? s->Count("play") : 0;
 }
 
+// The click slots that sounded while `act` ran, in slot order.
+template <typename Act>
+std::vector<int> ClicksDuring(simhost::Host& host, Act act) {
+    constexpr int kSlots = 144;
+    std::size_t before[kSlots];
+    for (int s = 0; s < kSlots; ++s) before[s] = Plays(host, s);
+    act();
+    std::vector<int> heard;
+    for (int s = 0; s < kSlots; ++s)
+        if (Plays(host, s) > before[s]) heard.push_back(s);
+    return heard;
+}
+
 class SeatTest : public systems_test::SystemsTest {
 protected:
     void SetUp() override {}  // each test starts the host with its own camera
@@ -55,11 +70,6 @@ protected:
     void StartWith(const simhost::CameraScript& camera) { Start(Config(camera)); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) host().Frame();
-    }
-    double L(const std::string& name) {
-        double v = 0.0;
-        EXPECT_TRUE(host().Read("L:" + name, &v)) << name;
-        return v;
     }
     std::array<double, 3> CameraOffset() {
         return {L("CAMERA OFFSET BODY X"), L("CAMERA OFFSET BODY Y"), L("CAMERA OFFSET BODY Z")};

@@ -27,22 +27,11 @@ protected:
         host().Frame();  // the first frame with the flight model: the initial cockpit state
     }
 
-    double L(const std::string& name) {
-        double v = 0.0;
-        EXPECT_TRUE(host().Read("L:" + name, &v)) << name;
-        return v;
-    }
     void SetL(const std::string& name, double value) { ASSERT_TRUE(host().Set("L:" + name, value)) << name; }
 
     // Every click slot that sounded in the next frame, in slot order.
     std::vector<int> ClicksOfFrame() {
-        std::size_t before[kSlots];
-        for (int s = 0; s < kSlots; ++s) before[s] = seat_test::Plays(host(), s);
-        host().Frame();
-        std::vector<int> heard;
-        for (int s = 0; s < kSlots; ++s)
-            if (seat_test::Plays(host(), s) > before[s]) heard.push_back(s);
-        return heard;
+        return seat_test::ClicksDuring(host(), [&] { host().Frame(); });
     }
     std::vector<int> Click(std::uint32_t event, bool release = false) {
         host().Click(event, release);
@@ -56,8 +45,6 @@ protected:
         for (std::size_t id = 0; id < named.Count(); ++id) values.push_back(named.Get(static_cast<std::int32_t>(id)));
         return values;
     }
-
-    static constexpr int kSlots = 144;
 };
 
 TEST_F(CustomEventsTest, AClickTravelsFromTheMailboxToItsVariableAndItsSoundInOneFrame) {

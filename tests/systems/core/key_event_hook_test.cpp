@@ -20,28 +20,15 @@ protected:
         Start(std::move(c));
         host().Frame();
     }
-    double L(const std::string& name) {
-        double v = 0.0;
-        EXPECT_TRUE(host().Read("L:" + name, &v)) << name;
-        return v;
-    }
     // The clicks that a key event sounds, in slot order.
     std::vector<int> Key(std::uint32_t id, std::uint32_t value = 0) {
-        std::size_t before[kSlots];
-        for (int s = 0; s < kSlots; ++s) before[s] = seat_test::Plays(host(), s);
-        host().KeyEvent(id, value);
-        std::vector<int> heard;
-        for (int s = 0; s < kSlots; ++s)
-            if (seat_test::Plays(host(), s) > before[s]) heard.push_back(s);
-        return heard;
+        return seat_test::ClicksDuring(host(), [&] { host().KeyEvent(id, value); });
     }
     double GearHandle() {
         double v = -1.0;
         EXPECT_TRUE(host().Read("A:GEAR HANDLE POSITION, bool", &v));
         return v;
     }
-
-    static constexpr int kSlots = 144;
 };
 
 TEST_F(KeyEventHookTest, TheGearKeysSetTheGearLeverWithItsClick) {

@@ -1,6 +1,6 @@
 // Helpers of the tests that run ZT_ZR5B_SYS in the host with the stub
 // flight-model module: the configuration, the module's exports, frames at
-// a chosen simulation time, and what the stub was asked.
+// a chosen simulation time, the L:vars, and what the stub was asked.
 #pragma once
 
 #include <dlfcn.h>
@@ -80,6 +80,11 @@ protected:
         for (int i = 0; i < frames; ++i) host_->Frame();
     }
     simhost::Host& host() { return *host_; }
+    double L(const std::string& name) {
+        double v = 0.0;
+        EXPECT_TRUE(host().Read("L:" + name, &v)) << name;
+        return v;
+    }
 
     addon_test::TempDir dir_;
     std::unique_ptr<simhost::Host> host_;
