@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "host/world/aircraft_config.h"
-#include "host/world/cameras_config.h"
+#include "host/world/config/aircraft_config.h"
+#include "host/world/config/cameras_config.h"
 #include "tests/systems/cockpit/seat/seat_host.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // the masking of the flight-control events and the "Tab" gate.
 #include <gtest/gtest.h>
 
-#include "host/world/units.h"
-#include "host/world/variable_ref.h"
+#include "host/world/vars/units.h"
+#include "host/world/vars/variable_ref.h"
 #include "tests/systems/core/systems_host.h"
 
 namespace {
