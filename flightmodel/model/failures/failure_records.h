@@ -70,7 +70,20 @@ struct FailureOptions {
     double realisticSystemsOn;
 };
 
+// The failure model's own values between frames.
+struct FailureModelState {
+    double failuresEnabled;  // 1 while REALISM is above 0
+    double flightTime;       // s since failures became enabled, 0..5
+    double secondsElapsed;   // whole seconds of the simulation clock since the previous frame
+    double lastWholeSecond;
+    double resetRequested;  // 1: the next frame clears every failure
+    // Ice accumulations, percent 0..100 (the pitot's is pitotIcePercent).
+    double leftEngineIce, rightEngineIce, airframeIce;
+    double leftIngestionRisk, rightIngestionRisk;
+};
+
 extern HealthFactors g_healthFactors;
 extern FailureSchedule g_failureSchedule[11];  // in PrxFailureSlot order
 extern FailureEffects g_failureEffects;
 extern FailureOptions g_failureOptions;
+extern FailureModelState g_failureModel;

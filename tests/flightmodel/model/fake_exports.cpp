@@ -27,8 +27,9 @@ double FakeGetSimVarValue(char kind, const char* name, const char* unit) {
     return value;
 }
 
-int FakeSetLVarValue(const char* name, const char*, double value) {
+int FakeSetLVarValue(const char* name, const char* unit, double value) {
     g_fake.calls.push_back({std::string("set L:") + name, value});
+    if (g_fake.namedReadBack) g_fake.simVars[std::string("L:") + name + ", " + unit] = value;
     return 0;
 }
 
@@ -42,7 +43,11 @@ int Elevator() { return g_fake.elevator; }
 int Aileron() { return g_fake.aileron; }
 int Rudder() { return g_fake.rudder; }
 double Throttle(int engine) { return g_fake.throttles.count(engine) ? g_fake.throttles[engine] : 0.0; }
-float FakeFuelSlider() { return -100.0f; }
+float FakeFuelSlider() {
+    const float value = g_fake.fuelSlider;
+    g_fake.fuelSlider = -100.0f;
+    return value;
+}
 double FakeCustomInput(int id, int) { return g_fake.customInputs.count(id) ? g_fake.customInputs[id] : 0.0; }
 int FakeSimText(const char*, int, int) { return 0; }
 
@@ -57,7 +62,7 @@ int SetLVarSys(int index, double value) {
     return 1;
 }
 
-double Brakes(int) { return 0.0; }
+double Brakes(int side) { return g_fake.brakes[side == 0 ? 0 : 1]; }
 
 }  // namespace
 

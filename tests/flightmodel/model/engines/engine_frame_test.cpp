@@ -50,8 +50,10 @@ protected:
     static void Start() {
         ResetModel();
         InstallFakeExports();
+        Fake().namedReadBack = true;
         BuildEngineTables();
         g_simState.dt = kDt;
+        g_simState.simOn = 1.0;
         g_simState.onGround = 1.0;
         // Sea level, standard day, at rest; AC power on, both run switches on.
         g_airData.ambientTempK = 288.15;
@@ -96,6 +98,10 @@ TEST_F(EngineFrameTest, ReadsAndWritesInOrder) {
         "A:GENERAL ENG STARTER ACTIVE:2, bool",
         "A:GENERAL ENG MIXTURE LEVER POSITION:1, percent",
         "A:GENERAL ENG MIXTURE LEVER POSITION:2, percent",
+        "A:FUEL TANK LEFT AUX QUANTITY, gallons",
+        "A:FUEL TANK RIGHT AUX QUANTITY, gallons",
+        "A:FUEL TOTAL QUANTITY WEIGHT, pounds",
+        "L:FUELSLIDER, enum",
         "A:ENGINE CONTROL SELECT, mask",
         "A:TURB ENG CORRECTED N2:1, percent",
         "A:TURB ENG CORRECTED N2:2, percent",
@@ -106,8 +112,10 @@ TEST_F(EngineFrameTest, ReadsAndWritesInOrder) {
     std::vector<std::string> writes;
     for (const FakeExports::Call& c : Fake().Writes()) writes.push_back(c.what);
     const std::vector<std::string> expected = {
-        "set L:deltaoil1", "set L:selector", "set L:pl1_raw", "set L:pl2_raw", "set L:pl1", "set L:pl2",
-        "def 263",         "def 264",        "def 285",       "def 286",       "set L#1",   "set L#2",
+        "set L:CD_START", "set L:deltaoil1", "set L:FUELSLIDER", "set L:selector", "set L:pl1_raw",
+        "set L:pl2_raw",  "set L:pl1",       "set L:pl2",        "def 263",        "def 264",
+        "def 285",        "def 286",         "set L#1",          "set L#2",        "set L:STARTER1",
+        "set L:STARTER2",
     };
     EXPECT_EQ(writes, expected);
     EXPECT_EQ(Written("set L:pl1_raw"), 85.0);
