@@ -28,7 +28,7 @@ struct ContactPoint {
     bool wheel = false;       // a wheel on a gear leg, else a point of the airframe
     int leg = -1;             // 0 nose (GEAR CENTER), 1 left, 2 right; -1 for the airframe
     Vec3 position;            // m; for a wheel the bottom of the tyre with the leg extended and unloaded
-    double retractedZ = 0;    // m, body z of the tyre bottom with the leg up
+    double retractedZ = 0;    // m, body z of the tyre bottom with the leg up (the ground needs only the leg down)
     double stiffness = 0;     // N/m
     double dampingRatio = 0;  // of the share of the weight the point carries at rest
     double stroke = 0;        // m of strut travel

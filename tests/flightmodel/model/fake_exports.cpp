@@ -48,7 +48,14 @@ float FakeFuelSlider() {
     g_fake.fuelSlider = -100.0f;
     return value;
 }
-double FakeCustomInput(int id, int) { return g_fake.customInputs.count(id) ? g_fake.customInputs[id] : 0.0; }
+// A value other than -1000 is written (and recorded) before the read.
+double FakeCustomInput(int id, int value) {
+    if (value != -1000) {
+        g_fake.calls.push_back({"set custom " + std::to_string(id), static_cast<double>(value)});
+        g_fake.customInputs[id] = value;
+    }
+    return g_fake.customInputs.count(id) ? g_fake.customInputs[id] : 0.0;
+}
 int FakeSimText(const char*, int, int) { return 0; }
 
 int FakeSetLightValue(int light, float value) {

@@ -111,11 +111,12 @@ TEST_F(EngineFrameTest, ReadsAndWritesInOrder) {
     EXPECT_EQ(Fake().Reads(), reads);
     std::vector<std::string> writes;
     for (const FakeExports::Call& c : Fake().Writes()) writes.push_back(c.what);
+    // Without a ground cart the air starter and its selection are off.
     const std::vector<std::string> expected = {
-        "set L:CD_START", "set L:deltaoil1", "set L:FUELSLIDER", "set L:selector", "set L:pl1_raw",
-        "set L:pl2_raw",  "set L:pl1",       "set L:pl2",        "def 263",        "def 264",
-        "def 285",        "def 286",         "set L#1",          "set L#2",        "set L:STARTER1",
-        "set L:STARTER2",
+        "set L:CD_START", "set L:deltaoil1",  "set L:FUELSLIDER", "set L:selector", "set L:pl1_raw",
+        "set L:pl2_raw",  "set L:pl1",        "set L:pl2",        "def 263",        "def 264",
+        "set custom 12",  "set custom 13",    "def 285",          "def 286",        "set L#1",
+        "set L#2",        "set L:STARTER1",   "set L:STARTER2",
     };
     EXPECT_EQ(writes, expected);
     EXPECT_EQ(Written("set L:pl1_raw"), 85.0);
