@@ -11,6 +11,7 @@
 #include "flightmodel/model/enginestart/engine_start_records.h"
 #include "flightmodel/model/failures/failure_records.h"
 #include "flightmodel/model/frame/frame_records.h"
+#include "flightmodel/model/fuel/fuel_records.h"
 #include "flightmodel/model/gear/gear_records.h"
 #include "flightmodel/sound/sound_records.h"
 #include "interface/prx_data_block.h"
@@ -146,5 +147,8 @@ void ResetModel() {
     for (FailureSchedule& f : g_failureSchedule) f = {};
     g_failureEffects = {};
     g_failureOptions = {};
+    g_failureModel = {};
     g_airDataComputer = {};
+    g_fuel = {};
+    for (EngineStartUnit& u : g_engineStartUnits) u = {};
 }

@@ -9,9 +9,9 @@
 struct FakeExports {
     // GetSimVarValue answers "K:NAME, unit" from here; anything else reads 0.
     std::map<std::string, double> simVars;
-    bool namedReadBack = false;  // SetLVarValue also writes "L:NAME, unit" into simVars
-    float fuelSlider = -100.0f;  // FuelSlider returns it once, then -100 (nothing new)
-    double brakes[2] = {0.0, 0.0};  // GetBrakes, percent
+    bool namedReadBack = false;          // SetLVarValue also writes "L:NAME, unit" into simVars
+    float fuelSlider = -100.0f;          // FuelSlider returns it once, then -100 (nothing new)
+    double brakes[2] = {0.0, 0.0};       // GetBrakes, percent
     std::map<int, double> lvarsByIndex;  // GetLVarValue
     std::map<int, double> customInputs;  // CustomInput by id, also as written; others read 0
     std::map<int, double> throttles;     // GetThrottle by engine; others read 0
