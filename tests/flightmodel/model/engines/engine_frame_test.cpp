@@ -55,11 +55,14 @@ protected:
         g_simState.dt = kDt;
         g_simState.simOn = 1.0;
         g_simState.onGround = 1.0;
-        // Sea level, standard day, at rest; AC power on, both run switches on.
+        // Sea level, standard day, at rest; AC power and the DC bus on, both
+        // run switches on and both fuel shutoff valves open.
         g_airData.ambientTempK = 288.15;
         g_airData.ramAirTempC = 15.0;
         g_electrical.acPowerAvailable = 1.0;
+        g_prxData.busPower[2] = 1.0;
         Fake().customInputs[7] = Fake().customInputs[8] = 1.0;
+        Fake().lvarsByIndex[47] = Fake().lvarsByIndex[49] = 1.0;
         for (int engine = 1; engine <= 2; ++engine) Engine(engine, 100.0, true);
     }
     // The simulator's engine: its corrected N2 and whether it burns.
