@@ -81,6 +81,13 @@ std::optional<std::string> ApplyAction(const Action& action, Host& host) {
                 host.Sound(a.on);
                 return std::nullopt;
             },
+            [&](const WindowAction& a) -> Result {
+                for (const WindowInput& input : a.inputs) {
+                    std::string failure;
+                    if (!host.Window(input, &failure)) return "window: " + failure;
+                }
+                return std::nullopt;
+            },
         },
         action.body);
 }
