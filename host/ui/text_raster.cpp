@@ -9,8 +9,9 @@
 namespace simhost {
 namespace {
 
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The condensed cut comes closest to the widths of a user-interface face.
+constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
 
 FT_Face AsFace(void* face) { return static_cast<FT_Face>(face); }
 

@@ -25,11 +25,12 @@ constexpr std::int32_t kMaxSide = 8192;
 std::int32_t Width(const win::RECT& r) { return r.right - r.left; }
 std::int32_t Height(const win::RECT& r) { return r.bottom - r.top; }
 
-// The em in pixels of a font's height: a positive height is the cell
-// (ascent plus descent, 1.164 em in DejaVu Sans), a negative one the em.
+// The em in pixels of a font's height: a negative height is the em, a
+// positive one the cell, which in the simulator's user-interface face is
+// 1.33 em; kept so that text takes about the room it takes there.
 std::int32_t EmOf(const Font* font) {
     const std::int32_t height = font != nullptr && font->height != 0 ? font->height : 16;
-    return height < 0 ? -height : static_cast<std::int32_t>(std::lround(height / 1.164));
+    return height < 0 ? -height : static_cast<std::int32_t>(std::lround(height / 1.33));
 }
 
 // One line of text from (x, top) to the right edge of clip; returns the baseline.
@@ -107,7 +108,7 @@ void DrawButton(RgbaImage& image, const Window& c, const win::RECT& r, const Fon
     const win::COLORREF text = c.enabled ? look.text : Gdi::kGreyText;
     const std::uint32_t type = c.style & win::BS_TYPEMASK;
     const std::int32_t em = EmOf(font);
-    const std::int32_t textTop = r.top + (Height(r) - em * 1164 / 1000) / 2;
+    const std::int32_t textTop = r.top + (Height(r) - em * 133 / 100) / 2;
     if (type == win::BS_PUSHBUTTON) {
         image.Fill(r, kButtonFace);
         image.Frame(r, kButtonBorder);
@@ -155,7 +156,7 @@ void DrawControl(WindowSystem& windows, RgbaImage& image, win::HWND handle) {
     switch (c->kind) {
         case WindowKind::Static: {
             image.Fill(r, look.background);
-            const std::int32_t lineHeight = EmOf(font) * 1164 / 1000;
+            const std::int32_t lineHeight = EmOf(font) * 133 / 100;
             std::int32_t top = r.top;
             for (const std::u16string& line : Wrap(c->text, font, Width(r))) {
                 Line(image, r.left, top, line, font, c->enabled ? look.text : Gdi::kGreyText, r);
@@ -168,7 +169,7 @@ void DrawControl(WindowSystem& windows, RgbaImage& image, win::HWND handle) {
             image.Fill(r, look.background);
             if ((c->exStyle & win::WS_EX_CLIENTEDGE) != 0) image.Frame(r, kEditBorder);
             const std::int32_t em = EmOf(font);
-            Line(image, r.left + 4, r.top + (Height(r) - em * 1164 / 1000) / 2, c->text, font,
+            Line(image, r.left + 4, r.top + (Height(r) - em * 133 / 100) / 2, c->text, font,
                  c->enabled ? look.text : Gdi::kGreyText, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2});
             break;
         }

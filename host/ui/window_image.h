@@ -1,7 +1,7 @@
 // Windows drawn as images for a person to look at: the module's own
 // painting, then each visible control in the colours its parent gives it
-// (WM_CTLCOLOR*), with text in DejaVu Sans for any face the module asked
-// for. Only for review: the text's font is a substitute.
+// (WM_CTLCOLOR*), with text in DejaVu Sans Condensed for any face the
+// module asked for. Only for review: the text's font is a substitute.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,7 @@ struct RgbaImage {
 
 RgbaImage DrawWindow(WindowSystem& windows, win::HWND window);
 
-// Text in DejaVu Sans; nothing is drawn when the font is not installed.
+// Text in DejaVu Sans Condensed; nothing is drawn when the font is not installed.
 class TextRaster {
 public:
     static TextRaster& Shared();

@@ -422,8 +422,11 @@ win::HDC WindowSystem::BeginPaint(win::HWND window, win::PAINTSTRUCT* paint) {
     const std::int32_t height = std::clamp(Height(w->rect), 0, kMaxSurfaceSide);
     w->surface.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFF);
     const win::HDC dc = gdi_.CreateDc(window);
+    // Only an invalid window is erased: a second BeginPaint in the same
+    // WM_PAINT (DefWindowProc after the module's own) finds it valid.
+    const bool erase = w->needsPaint;
     w->needsPaint = false;
-    SendMessage(window, win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), 0);
+    if (erase) SendMessage(window, win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(dc), 0);
     *paint = {dc, false, {0, 0, width, height}};
     return dc;
 }
