@@ -241,6 +241,9 @@ public:
 
     // ---- inspection ----
     bool HasConnection(const std::string& clientName) const;
+    // A client's dispatch procedure and its context (null when it has none),
+    // for tests that hand it a message the server would not send now.
+    std::pair<simconnect::DispatchProc, void*> Procedure(const std::string& clientName) const;
     std::vector<std::string> MenuItems() const;  // texts, in the order the menu shows them
     // Bytes of a named area; empty when there is none.
     std::vector<std::uint8_t> AreaBytes(const std::string& area) const;
