@@ -47,7 +47,8 @@ std::optional<std::string> ApplyAction(const Action& action, Host& host) {
                 return std::nullopt;
             },
             [&](const MenuAction& a) -> Result {
-                return Unless(host.PickMenu(a.text), "menu '" + a.text + "': no such item");
+                return Unless(host.PickMenu(a.text),
+                              "menu '" + a.text + "': no such item, or the main window is disabled");
             },
             [&](const ClientDataAction& a) -> Result {
                 return Unless(host.WriteClientData(a.area, a.offset, a.bytes),
