@@ -26,8 +26,8 @@ void ApplySettings() {
     const ConfigWindow& w = g_configWindow;
     for (int i = 0; i < kOptionFlagCount; ++i)
         gauge::set_named_variable_value(g_optionIds.flags[i], Checked(w.optionBoxes[i]) ? 1.0 : 0.0);
-    gauge::set_named_variable_value(g_optionIds.realism,
-                                    static_cast<double>(win::SendMessage(w.trackbar, win::TBM_GETPOS, 0, 0)) / 10.0);
+    gauge::set_named_variable_value(
+        g_optionIds.realism, static_cast<double>(win::SendMessage(w.trackbar, win::TBM_GETPOS, 0, 0)) / 10.0);
 
     for (const auto& [id, row] : g_failureRowTable) {
         const double lvl = Checked(row.highRadio) ? 2.0 : Checked(row.lowRadio) ? 1.0 : 0.0;

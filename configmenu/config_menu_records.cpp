@@ -10,9 +10,9 @@ const OptionFlag kOptionFlags[kOptionFlagCount] = {
 };
 
 const FailureSystem kFailureSystems[kFailureSystemCount] = {
-    {12, u"Airframe", "AIRFRAME"}, {13, u"Stabilators", "HTAIL"},  {14, u"Ailerons", "AIL"},
-    {15, u"Speedbrake", "AB"},     {16, u"Rudder", "RUD"},         {17, u"Flaps", "FLP"},
-    {18, u"Landing Gear", "LG"},   {19, u"Engine", "PW"},          {20, u"Hydraulics", "HYD"},
+    {12, u"Airframe", "AIRFRAME"}, {13, u"Stabilators", "HTAIL"}, {14, u"Ailerons", "AIL"},
+    {15, u"Speedbrake", "AB"},     {16, u"Rudder", "RUD"},        {17, u"Flaps", "FLP"},
+    {18, u"Landing Gear", "LG"},   {19, u"Engine", "PW"},         {20, u"Hydraulics", "HYD"},
     {21, u"Electrical", "ELEC"},   {22, u"FCS/CAS/AFCS", "SAS"},
 };
 

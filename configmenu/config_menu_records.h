@@ -91,9 +91,9 @@ constexpr std::uint32_t kDialogModeRequest = 0;
 struct MenuModule {
     win::HINSTANCE instance;
     simconnect::HANDLE simConnect = NoConnection();
-    win::HANDLE mutex;          // guards the modal run
-    bool dialogRunning;         // the modal run is under way
-    bool stopDeferred;          // module stop came during the modal run: it ends after the run
+    win::HANDLE mutex;   // guards the modal run
+    bool dialogRunning;  // the modal run is under way
+    bool stopDeferred;   // module stop came during the modal run: it ends after the run
 };
 // Defined with DllMain, which fills it as the module loads.
 extern MenuModule g_menuModule;

@@ -7,6 +7,8 @@
 
 #include "platform/winui.h"
 
+struct FailureRow;
+
 // 1 when the window and its controls exist, 0 after an error box.
 int CreateConfigWindow();
 void ReleaseConfigWindow();
@@ -18,3 +20,5 @@ void FillFailureRows();
 void ApplySettings();
 // The option boxes and the rows' controls on or off; on, as each row's box stands.
 void EnableFailureControls(bool enable);
+// A row's edits and radios as its box stands.
+void EnableRowByMode(const FailureRow& row);

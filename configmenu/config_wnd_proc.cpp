@@ -34,18 +34,6 @@ win::LRESULT StaticColours(win::HWND window, win::WPARAM wParam, win::LPARAM lPa
     return white;
 }
 
-// A click has already moved the box on (unchecked, checked, indeterminate).
-void RowClicked(std::int32_t id) {
-    const FailureRow& row = g_failureRowTable.at(id);
-    const win::LRESULT mode = win::SendMessage(row.enableBox, win::BM_GETCHECK, 0, 0);
-    const bool checked = mode == win::BST_CHECKED;
-    const bool indeterminate = mode == win::BST_INDETERMINATE;
-    win::EnableWindow(row.failWithinEdit, checked);
-    win::EnableWindow(row.timeToFailEdit, indeterminate);
-    for (win::HWND radio : {row.highRadio, row.lowRadio, row.randomRadio})
-        win::EnableWindow(radio, checked || indeterminate);
-}
-
 void Save(win::HWND window) {
     ApplySettings();
     if (SaveSettings())
@@ -57,29 +45,39 @@ void Save(win::HWND window) {
 // Nothing reaches the variables before Apply or Save.
 void SetToFullRealism() {
     const ConfigWindow& w = g_configWindow;
-    for (const auto& [id, row] : g_failureRowTable) win::SendMessage(row.enableBox, win::BM_SETCHECK, win::BST_UNCHECKED, 0);
+    for (const auto& [id, row] : g_failureRowTable)
+        win::SendMessage(row.enableBox, win::BM_SETCHECK, win::BST_UNCHECKED, 0);
     for (int i = 0; i < kOptionFlagCount; ++i) {
         const bool instructorMode = kOptionFlags[i].controlId == 10;
-        win::SendMessage(w.optionBoxes[i], win::BM_SETCHECK, instructorMode ? win::BST_UNCHECKED : win::BST_CHECKED, 0);
+        win::SendMessage(w.optionBoxes[i], win::BM_SETCHECK,
+                         instructorMode ? win::BST_UNCHECKED : win::BST_CHECKED, 0);
     }
     win::SendMessage(w.trackbar, win::TBM_SETPOS, 1, 5);
     EnableFailureControls(true);
 }
 
 void Command(win::HWND window, std::int32_t id) {
+    // A click has already moved the row's box on (unchecked, checked, indeterminate).
     if (id >= kFirstRowId && id <= kLastRowId) {
-        RowClicked(id);
+        EnableRowByMode(g_failureRowTable.at(id));
         return;
     }
     switch (id) {
-        case kCancelId: win::SendMessage(window, win::WM_CLOSE, 0, 0); break;
+        case kCancelId:
+            win::SendMessage(window, win::WM_CLOSE, 0, 0);
+            break;
         case kApplyId:
             ApplySettings();
             win::SendMessage(window, win::WM_CLOSE, 0, 0);
             break;
-        case kSaveId: Save(window); break;
-        case kFullRealismId: SetToFullRealism(); break;
-        default: break;
+        case kSaveId:
+            Save(window);
+            break;
+        case kFullRealismId:
+            SetToFullRealism();
+            break;
+        default:
+            break;
     }
 }
 
@@ -96,7 +94,8 @@ win::LRESULT ConfigWndProc(win::HWND window, std::uint32_t message, win::WPARAM 
             win::EndPaint(window, &paint);
             return win::DefWindowProc(window, message, wParam, lParam);
         }
-        case win::WM_CTLCOLORSTATIC: return StaticColours(window, wParam, lParam);
+        case win::WM_CTLCOLORSTATIC:
+            return StaticColours(window, wParam, lParam);
         case win::WM_HSCROLL:
             if (reinterpret_cast<win::HWND>(lParam) == w.trackbar)
                 EnableFailureControls(win::SendMessage(w.trackbar, win::TBM_GETPOS, 0, 0) != 0);
@@ -104,8 +103,13 @@ win::LRESULT ConfigWndProc(win::HWND window, std::uint32_t message, win::WPARAM 
         case win::WM_COMMAND:
             if (win::HIWORD(wParam) == win::BN_CLICKED) Command(window, win::LOWORD(wParam));
             return 0;
-        case win::WM_CLOSE: win::DestroyWindow(window); return 0;
-        case win::WM_DESTROY: win::PostQuitMessage(0); return 0;
-        default: return win::DefWindowProc(window, message, wParam, lParam);
+        case win::WM_CLOSE:
+            win::DestroyWindow(window);
+            return 0;
+        case win::WM_DESTROY:
+            win::PostQuitMessage(0);
+            return 0;
+        default:
+            return win::DefWindowProc(window, message, wParam, lParam);
     }
 }

@@ -20,10 +20,12 @@ constexpr std::int32_t kCentringHeight = 693;  // the height the window is centr
 constexpr std::uint16_t kIconResource = 8192;
 constexpr std::uint32_t kChild = win::WS_CHILD | win::WS_VISIBLE;
 
-win::HWND Control(const char16_t* className, const char16_t* text, std::uint32_t style, std::int32_t x, std::int32_t y,
-                  std::int32_t width, std::int32_t height, std::int32_t id = 0, std::uint32_t exStyle = 0) {
-    return win::CreateWindowEx(exStyle, className, text, kChild | style, x, y, width, height, g_configWindow.window,
-                               win::ControlId(static_cast<std::uintptr_t>(id)), g_menuModule.instance, nullptr);
+win::HWND Control(const char16_t* className, const char16_t* text, std::uint32_t style, std::int32_t x,
+                  std::int32_t y, std::int32_t width, std::int32_t height, std::int32_t id = 0,
+                  std::uint32_t exStyle = 0) {
+    return win::CreateWindowEx(exStyle, className, text, kChild | style, x, y, width, height,
+                               g_configWindow.window, win::ControlId(static_cast<std::uintptr_t>(id)),
+                               g_menuModule.instance, nullptr);
 }
 
 void SetFont(win::HWND control, win::HFONT font) {
@@ -39,7 +41,8 @@ void CreateRow(std::int32_t id, FailureRow& row) {
     const std::int32_t top = id * 40 - 245;
     const std::int32_t editTop = id * 40 - 239;
     row.enableBox = Control(u"BUTTON", row.displayName.c_str(), win::BS_AUTO3STATE, 20, top, 140, 36, id);
-    row.randomRadio = Control(u"BUTTON", u"Random", win::BS_AUTORADIOBUTTON | win::WS_GROUP, 435, top, 100, 36);
+    row.randomRadio =
+        Control(u"BUTTON", u"Random", win::BS_AUTORADIOBUTTON | win::WS_GROUP, 435, top, 100, 36);
     row.lowRadio = Control(u"BUTTON", u"Low", win::BS_AUTORADIOBUTTON, 546, top, 75, 36);
     row.highRadio = Control(u"BUTTON", u"High", win::BS_AUTORADIOBUTTON, 630, top, 100, 36);
     row.timeToFailEdit = Control(u"EDIT", u"", 0, 177, editTop, 110, 24, 0, win::WS_EX_CLIENTEDGE);
@@ -83,8 +86,8 @@ int CreateConfigWindow() {
     const std::int32_t screenHeight = win::GetSystemMetrics(win::SM_CYSCREEN);
     if (x + kWidth > screenWidth) x = screenWidth - kWidth;
     if (y + kCentringHeight > screenHeight) y = screenHeight - kCentringHeight;
-    w.window = win::CreateWindowEx(0, kClassName, kTitle, kWindowStyle, x, y, kWidth, kHeight, w.mainWindow, nullptr,
-                                   instance, nullptr);
+    w.window = win::CreateWindowEx(0, kClassName, kTitle, kWindowStyle, x, y, kWidth, kHeight, w.mainWindow,
+                                   nullptr, instance, nullptr);
     if (w.window == nullptr) {
         win::MessageBox(nullptr, u"The system failed to create the window.", u"Initialization Error",
                         win::MB_ICONERROR);
@@ -94,7 +97,8 @@ int CreateConfigWindow() {
     w.font20 = SegoeUi(20);
     w.font28 = SegoeUi(28);
     w.buttons[0] = Control(u"BUTTON", u"Cancel", win::BS_PUSHBUTTON, 19, 678, 94, 36, kCancelId);
-    w.buttons[1] = Control(u"BUTTON", u"Set to Full Realism", win::BS_PUSHBUTTON, 308, 678, 144, 36, kFullRealismId);
+    w.buttons[1] =
+        Control(u"BUTTON", u"Set to Full Realism", win::BS_PUSHBUTTON, 308, 678, 144, 36, kFullRealismId);
     w.buttons[2] = Control(u"BUTTON", u"Save", win::BS_PUSHBUTTON, 472, 678, 94, 36, kSaveId);
     w.buttons[3] = Control(u"BUTTON", u"Apply", win::BS_PUSHBUTTON, 586, 678, 94, 36, kApplyId);
     w.trackbar = Control(u"msctls_trackbar32", u"", win::TBS_AUTOTICKS, 12, 90, 675, 30);
@@ -107,7 +111,8 @@ int CreateConfigWindow() {
 
     for (int i = 0; i < kOptionFlagCount; ++i) {
         const OptionFlag& o = kOptionFlags[i];
-        w.optionBoxes[i] = Control(u"BUTTON", o.label, win::BS_AUTOCHECKBOX, o.x, o.y, o.width, 36, o.controlId);
+        w.optionBoxes[i] =
+            Control(u"BUTTON", o.label, win::BS_AUTOCHECKBOX, o.x, o.y, o.width, 36, o.controlId);
         if (gauge::get_named_variable_value(g_optionIds.flags[i]) == 1.0)
             win::SendMessage(w.optionBoxes[i], win::BM_SETCHECK, win::BST_CHECKED, 0);
     }

@@ -11,7 +11,8 @@
 void FillFailureRows() {
     for (const auto& [id, row] : g_failureRowTable) {
         const double opt = gauge::get_named_variable_value(row.optId);
-        const std::string minutes = std::to_string(text::SaturateInt32(gauge::get_named_variable_value(row.timeId)));
+        const std::string minutes =
+            std::to_string(text::SaturateInt32(gauge::get_named_variable_value(row.timeId)));
         const std::u16string time = text::Widen(minutes.c_str());
         if (opt == 2.0) {
             win::SendMessage(row.enableBox, win::BM_SETCHECK, win::BST_CHECKED, 0);
@@ -23,7 +24,8 @@ void FillFailureRows() {
             win::SetWindowText(row.timeToFailEdit, time.c_str());
         } else {
             win::SendMessage(row.enableBox, win::BM_SETCHECK, win::BST_UNCHECKED, 0);
-            for (win::HWND c : {row.timeToFailEdit, row.failWithinEdit, row.randomRadio, row.lowRadio, row.highRadio})
+            for (win::HWND c :
+                 {row.timeToFailEdit, row.failWithinEdit, row.randomRadio, row.lowRadio, row.highRadio})
                 win::EnableWindow(c, false);
         }
         const double lvl = gauge::get_named_variable_value(row.lvlId);

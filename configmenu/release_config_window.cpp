@@ -10,6 +10,6 @@ void ReleaseConfigWindow() {
     w.mainWindow = nullptr;
     win::UnregisterClass(u"ZR5BPRXCM", g_menuModule.instance);
     for (auto& [id, row] : g_failureRowTable)
-        row.enableBox = row.timeToFailEdit = row.failWithinEdit = row.randomRadio = row.lowRadio = row.highRadio =
-            nullptr;
+        row.enableBox = row.timeToFailEdit = row.failWithinEdit = row.randomRadio = row.lowRadio =
+            row.highRadio = nullptr;
 }

@@ -22,7 +22,8 @@ void RunConfigDialog() {
     ConfigWindow& w = g_configWindow;
     if (CreateConfigWindow() == 1) {
         win::ShowWindow(w.window, win::SW_SHOW);
-        win::RedrawWindow(w.mainWindow, nullptr, nullptr, win::RDW_ERASE | win::RDW_INVALIDATE | win::RDW_UPDATENOW);
+        win::RedrawWindow(w.mainWindow, nullptr, nullptr,
+                          win::RDW_ERASE | win::RDW_INVALIDATE | win::RDW_UPDATENOW);
         win::UpdateWindow(w.window);
         win::EnableWindow(w.mainWindow, false);
         win::MSG message{};

@@ -1,5 +1,4 @@
 #include "configmenu/settings_file.h"
-
 #include "platform/text.h"
 #include "platform/win.h"
 

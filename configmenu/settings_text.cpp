@@ -33,7 +33,8 @@ void ParseLine(std::string_view line, const std::function<void(const std::string
 
 }  // namespace
 
-void ParseSettingsText(const char* text, std::size_t size, const std::function<void(const std::string&, float)>& set) {
+void ParseSettingsText(const char* text, std::size_t size,
+                       const std::function<void(const std::string&, float)>& set) {
     const std::string_view all(text, text != nullptr ? size : 0);
     std::size_t start = 0;
     while (start < all.size()) {

@@ -15,4 +15,5 @@ std::string FormatSettingValue(double value);
 // trailing text ignored) that is finite in single precision; every other
 // line, and one holding a NUL byte, is skipped. A line ends at LF, with a CR before it dropped; the last
 // line needs no line end. The key is the text before the "=", as it stands.
-void ParseSettingsText(const char* text, std::size_t size, const std::function<void(const std::string& key, float value)>& set);
+void ParseSettingsText(const char* text, std::size_t size,
+                       const std::function<void(const std::string& key, float value)>& set);

@@ -144,10 +144,14 @@ Host::Impl::Impl(HostConfig cfg)
       soundKit(events, [this] { return Now(); }, [this] { return clock.SimSeconds(); }),
       controllers(config.controllers),
       messageBoxes(events, [this] { return Now(); }),
-      windows(events, [this] { return Now(); },
-              WindowSystemConfig{{config.mainWindow[0], config.mainWindow[1], config.mainWindow[0] + config.mainWindow[2],
-                                  config.mainWindow[1] + config.mainWindow[3]},
-                                 config.screen[0], config.screen[1], !config.withhold.activationContext}),
+      windows(
+          events, [this] { return Now(); },
+          WindowSystemConfig{
+              {config.mainWindow[0], config.mainWindow[1], config.mainWindow[0] + config.mainWindow[2],
+               config.mainWindow[1] + config.mainWindow[3]},
+              config.screen[0],
+              config.screen[1],
+              !config.withhold.activationContext}),
       gauges(events, [this] { return Now(); }) {
     // The simulator's folders are absolute, as its current directory and shell folders are.
     std::error_code ec;

@@ -14,17 +14,17 @@
 #include "host/simconnect/server.h"
 #include "host/ui/message_boxes.h"
 #include "host/ui/window_system.h"
-#include "host/world/vars/calculator.h"
-#include "host/world/simmodules/clock.h"
 #include "host/world/atmosphere/environment.h"
-#include "host/world/simmodules/eyepoint.h"
 #include "host/world/keyevents/key_events.h"
-#include "host/world/vars/named_variables.h"
 #include "host/world/sim_connect_port.h"
+#include "host/world/simmodules/clock.h"
+#include "host/world/simmodules/eyepoint.h"
 #include "host/world/simmodules/sim_modules.h"
+#include "host/world/traffic/traffic.h"
+#include "host/world/vars/calculator.h"
+#include "host/world/vars/named_variables.h"
 #include "host/world/vars/sim_vars.h"
 #include "host/world/world_models.h"
-#include "host/world/traffic/traffic.h"
 #include "platform/host_services.h"
 #include "simhost/host.h"
 
@@ -80,9 +80,9 @@ struct Host::Impl final : SimFunctionSource {
 
     // ---- frames flown from inside a module's modal loop ----
     FrameDriver* driver = nullptr;
-    bool runOver = false;        // the driver has no more frames
-    bool frameOpen = false;      // a frame has begun and not ended
-    int nestedFrames = 0;        // frames under way inside a modal loop
+    bool runOver = false;         // the driver has no more frames
+    bool frameOpen = false;       // a frame has begun and not ended
+    int nestedFrames = 0;         // frames under way inside a modal loop
     bool restartPending = false;  // module calls asked for while a module's code was on the stack
     bool stopPending = false;
 
@@ -116,10 +116,13 @@ struct Host::Impl final : SimFunctionSource {
     const EyepointRecord* Eyepoint() override;
 
     // The journal was emptied: merging starts from its beginning again.
-    void ForgetMerged() { mergedSetData_ = mergedClientData_ = mergedTexts_ = mergedMenus_ = mergedStates_ = 0; }
+    void ForgetMerged() {
+        mergedSetData_ = mergedClientData_ = mergedTexts_ = mergedMenus_ = mergedStates_ = 0;
+    }
 
 private:
-    std::size_t mergedSetData_ = 0, mergedClientData_ = 0, mergedTexts_ = 0, mergedMenus_ = 0, mergedStates_ = 0;
+    std::size_t mergedSetData_ = 0, mergedClientData_ = 0, mergedTexts_ = 0, mergedMenus_ = 0,
+                mergedStates_ = 0;
 };
 
 // The host whose world the simulator functions and the module hooks serve.

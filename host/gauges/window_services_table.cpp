@@ -42,19 +42,19 @@ bool EndPaintFn(void* c, win::HWND w, const win::PAINTSTRUCT* paint) { return W(
 std::int32_t FillRectFn(void* c, win::HDC dc, const win::RECT* rect, win::HBRUSH brush) {
     return W(c).FillRect(dc, *rect, brush);
 }
-win::COLORREF SetTextColorFn(void* c, win::HDC dc, win::COLORREF color) {
+// Sets one colour of a device context; the colour before, or CLR_INVALID for an unknown context.
+win::COLORREF SetColour(void* c, win::HDC dc, win::COLORREF DeviceContext::*which, win::COLORREF color) {
     DeviceContext* d = W(c).gdi().Dc(dc);
     if (d == nullptr) return 0xFFFFFFFFu;
-    const win::COLORREF before = d->text;
-    d->text = color & 0x00FFFFFF;
+    const win::COLORREF before = d->*which;
+    d->*which = color & 0x00FFFFFF;
     return before;
 }
+win::COLORREF SetTextColorFn(void* c, win::HDC dc, win::COLORREF color) {
+    return SetColour(c, dc, &DeviceContext::text, color);
+}
 win::COLORREF SetBkColorFn(void* c, win::HDC dc, win::COLORREF color) {
-    DeviceContext* d = W(c).gdi().Dc(dc);
-    if (d == nullptr) return 0xFFFFFFFFu;
-    const win::COLORREF before = d->background;
-    d->background = color & 0x00FFFFFF;
-    return before;
+    return SetColour(c, dc, &DeviceContext::background, color);
 }
 win::HFONT CreateFontFn(void* c, const platform::FontArgs* f) {
     return W(c).gdi().CreateFont({f->height, f->weight, f->italic != 0, ToUtf8(f->faceName)});
@@ -63,7 +63,9 @@ win::HBRUSH CreateSolidBrushFn(void* c, win::COLORREF color) { return W(c).gdi()
 win::HGDIOBJ StockObjectFn(void* c, std::int32_t object) { return W(c).gdi().StockObject(object); }
 bool DeleteObjectFn(void* c, win::HGDIOBJ object) { return W(c).gdi().DeleteObject(object); }
 win::HCURSOR SystemCursorFn(void* c, std::uint16_t id) { return W(c).gdi().SystemCursor(id); }
-win::HICON LoadIconFn(void* c, const std::uint8_t* image, std::size_t size) { return W(c).gdi().Icon(image, size); }
+win::HICON LoadIconFn(void* c, const std::uint8_t* image, std::size_t size) {
+    return W(c).gdi().Icon(image, size);
+}
 win::HANDLE CreateContextFn(void* c, const char* manifest, std::size_t size) {
     return W(c).CreateActivationContext(manifest, size);
 }

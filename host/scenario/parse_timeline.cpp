@@ -133,14 +133,16 @@ ControlTarget Target(const toml::node& node, const std::string& what) {
     ControlTarget target;
     if (node.is_string()) {
         target.where = StringOf(node, what);
-        if (std::get<std::string>(target.where).empty()) throw ScenarioError{LineOf(node), what + ": an empty text"};
+        if (std::get<std::string>(target.where).empty())
+            throw ScenarioError{LineOf(node), what + ": an empty text"};
     } else if (node.is_integer()) {
         target.where = static_cast<std::int32_t>(IntegerOf(node, what, 0, 65535));
     } else if (node.is_array()) {
         const auto& a = ArrayOf(node, what);
         if (a.size() != 2) throw ScenarioError{LineOf(node), what + ": a point is [x, y]"};
-        target.where = std::array<std::int32_t, 2>{static_cast<std::int32_t>(IntegerOf(*a.get(0), what, INT32_MIN, INT32_MAX)),
-                                                   static_cast<std::int32_t>(IntegerOf(*a.get(1), what, INT32_MIN, INT32_MAX))};
+        target.where = std::array<std::int32_t, 2>{
+            static_cast<std::int32_t>(IntegerOf(*a.get(0), what, INT32_MIN, INT32_MAX)),
+            static_cast<std::int32_t>(IntegerOf(*a.get(1), what, INT32_MIN, INT32_MAX))};
     } else {
         throw ScenarioError{LineOf(node), what + ": a control's text, its id or a point [x, y]"};
     }
@@ -159,7 +161,8 @@ WindowInput ParseWindowInput(TableReader& table) {
     auto nth = table.Integer("nth", 1, 1000000);
     table.Finish();
     if ((click ? 1 : 0) + (text ? 1 : 0) + (trackbar ? 1 : 0) + (close ? 1 : 0) + (image ? 1 : 0) != 1)
-        throw ScenarioError{table.Line(), table.Name() + ": give exactly one of click, text, trackbar, close, image"};
+        throw ScenarioError{table.Line(),
+                            table.Name() + ": give exactly one of click, text, trackbar, close, image"};
     if (into && !text) table.Fail("into", "belongs to a text");
     if (text && !into) table.Fail("text", "needs the edit it goes into: into = ...");
     const toml::node* target = click != nullptr ? click : into;
@@ -183,7 +186,8 @@ WindowInput ParseWindowInput(TableReader& table) {
         input.kind = WindowInput::Kind::Close;
     }
     if (image) {
-        if (!IsSafeRelativePath(*image) || image->size() < 5 || image->compare(image->size() - 4, 4, ".png") != 0)
+        if (!IsSafeRelativePath(*image) || image->size() < 5 ||
+            image->compare(image->size() - 4, 4, ".png") != 0)
             table.Fail("image", "a relative path of plain components that ends in \".png\"");
         input.kind = WindowInput::Kind::Image;
         input.text = *image;

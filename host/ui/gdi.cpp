@@ -76,7 +76,9 @@ win::HICON Gdi::Icon(const std::uint8_t* image, std::size_t size) {
         std::memcmp(image + 12, "IHDR", 4) != 0)
         return nullptr;
     auto [it, added] = icons_.try_emplace(image, IconEntry{nullptr, 0, 0});
-    if (added) it->second = {static_cast<win::HICON>(NextHandle()), BigEndian32(image + 16), BigEndian32(image + 20)};
+    if (added)
+        it->second = {static_cast<win::HICON>(NextHandle()), BigEndian32(image + 16),
+                      BigEndian32(image + 20)};
     return it->second.handle;
 }
 

@@ -69,7 +69,8 @@ void TextRaster::Draw(RgbaImage& image, std::int32_t x, std::int32_t baseline, s
                 const std::int32_t px = left + static_cast<std::int32_t>(col);
                 const std::int32_t py = top + static_cast<std::int32_t>(row);
                 if (px < clip.left || px >= clip.right || py < clip.top || py >= clip.bottom) continue;
-                image.Blend(px, py, color, g->bitmap.buffer[row * static_cast<unsigned>(g->bitmap.pitch) + col]);
+                image.Blend(px, py, color,
+                            g->bitmap.buffer[row * static_cast<unsigned>(g->bitmap.pitch) + col]);
             }
         }
         pen += g->advance.x;

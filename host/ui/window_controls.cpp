@@ -15,11 +15,16 @@ bool Contains(const win::RECT& r, std::int32_t x, std::int32_t y) {
 
 }  // namespace
 
-win::LRESULT WindowSystem::ControlProc(Window& w, std::uint32_t message, win::WPARAM wParam, win::LPARAM lParam) {
+win::LRESULT WindowSystem::ControlProc(Window& w, std::uint32_t message, win::WPARAM wParam,
+                                       win::LPARAM lParam) {
     switch (message) {
-        case win::WM_SETFONT: w.font = reinterpret_cast<win::HFONT>(wParam); return 0;
-        case win::WM_GETFONT: return reinterpret_cast<win::LRESULT>(w.font);
-        case win::BM_GETCHECK: return w.kind == WindowKind::Button ? static_cast<win::LRESULT>(w.check) : 0;
+        case win::WM_SETFONT:
+            w.font = reinterpret_cast<win::HFONT>(wParam);
+            return 0;
+        case win::WM_GETFONT:
+            return reinterpret_cast<win::LRESULT>(w.font);
+        case win::BM_GETCHECK:
+            return w.kind == WindowKind::Button ? static_cast<win::LRESULT>(w.check) : 0;
         case win::BM_SETCHECK:
             if (w.kind != WindowKind::Button || ButtonType(w) == win::BS_PUSHBUTTON) return 0;
             if (ButtonType(w) == win::BS_AUTO3STATE)
@@ -27,15 +32,18 @@ win::LRESULT WindowSystem::ControlProc(Window& w, std::uint32_t message, win::WP
             else
                 w.check = wParam != 0 ? win::BST_CHECKED : win::BST_UNCHECKED;
             return 0;
-        case win::TBM_GETPOS: return w.kind == WindowKind::Trackbar ? w.position : 0;
+        case win::TBM_GETPOS:
+            return w.kind == WindowKind::Trackbar ? w.position : 0;
         case win::TBM_SETPOS:
             if (w.kind == WindowKind::Trackbar)
-                w.position = static_cast<std::int32_t>(std::clamp<win::LPARAM>(lParam, w.rangeMin, w.rangeMax));
+                w.position =
+                    static_cast<std::int32_t>(std::clamp<win::LPARAM>(lParam, w.rangeMin, w.rangeMax));
             return 0;
         case win::TBM_SETRANGE:
             if (w.kind != WindowKind::Trackbar) return 0;
             w.rangeMin = static_cast<std::int16_t>(win::LOWORD(static_cast<std::uintptr_t>(lParam)));
-            w.rangeMax = std::max<std::int32_t>(w.rangeMin, static_cast<std::int16_t>(win::HIWORD(static_cast<std::uintptr_t>(lParam))));
+            w.rangeMax = std::max<std::int32_t>(
+                w.rangeMin, static_cast<std::int16_t>(win::HIWORD(static_cast<std::uintptr_t>(lParam))));
             w.position = std::clamp(w.position, w.rangeMin, w.rangeMax);
             return 0;
         case win::WM_LBUTTONDOWN:
@@ -55,7 +63,8 @@ win::LRESULT WindowSystem::ControlProc(Window& w, std::uint32_t message, win::WP
         }
         case kTracked: {
             if (w.kind != WindowKind::Trackbar || !w.enabled) return 0;
-            w.position = std::clamp(static_cast<std::int32_t>(static_cast<std::intptr_t>(wParam)), w.rangeMin, w.rangeMax);
+            w.position = std::clamp(static_cast<std::int32_t>(static_cast<std::intptr_t>(wParam)), w.rangeMin,
+                                    w.rangeMax);
             const win::HWND parent = w.parent;
             const auto self = reinterpret_cast<win::LPARAM>(w.handle);
             const auto at = static_cast<std::uint16_t>(w.position);
@@ -63,7 +72,8 @@ win::LRESULT WindowSystem::ControlProc(Window& w, std::uint32_t message, win::WP
             SendMessage(parent, win::WM_HSCROLL, win::MAKEWPARAM(win::TB_ENDTRACK, 0), self);
             return 0;
         }
-        default: return DefWindowProc(w.handle, message, wParam, lParam);
+        default:
+            return DefWindowProc(w.handle, message, wParam, lParam);
     }
 }
 
@@ -72,13 +82,18 @@ win::LRESULT WindowSystem::ControlProc(Window& w, std::uint32_t message, win::WP
 void WindowSystem::Click(Window& w) {
     if (w.kind != WindowKind::Button) return;
     switch (ButtonType(w)) {
-        case win::BS_AUTOCHECKBOX: w.check = w.check == win::BST_CHECKED ? win::BST_UNCHECKED : win::BST_CHECKED; break;
-        case win::BS_AUTO3STATE: w.check = (w.check + 1) % 3; break;  // unchecked, checked, indeterminate
+        case win::BS_AUTOCHECKBOX:
+            w.check = w.check == win::BST_CHECKED ? win::BST_UNCHECKED : win::BST_CHECKED;
+            break;
+        case win::BS_AUTO3STATE:
+            w.check = (w.check + 1) % 3;
+            break;  // unchecked, checked, indeterminate
         case win::BS_AUTORADIOBUTTON:
             w.check = win::BST_CHECKED;
             UncheckGroup(w);
             break;
-        default: break;
+        default:
+            break;
     }
     Notify(w, win::BN_CLICKED);
 }
@@ -104,7 +119,8 @@ void WindowSystem::UncheckGroup(const Window& radio) {
 void WindowSystem::Notify(const Window& control, std::uint16_t code) {
     const win::HWND parent = control.parent;
     const auto id = static_cast<std::uint16_t>(control.id);
-    SendMessage(parent, win::WM_COMMAND, win::MAKEWPARAM(id, code), reinterpret_cast<win::LPARAM>(control.handle));
+    SendMessage(parent, win::WM_COMMAND, win::MAKEWPARAM(id, code),
+                reinterpret_cast<win::LPARAM>(control.handle));
 }
 
 std::vector<const Window*> WindowSystem::TopLevelWindows() const {
@@ -162,12 +178,15 @@ bool WindowSystem::Input(const WindowInput& input, std::string* failure) {
             const Window* w = At(window);
             for (win::HWND h : w->children) {
                 if (At(h)->kind != WindowKind::Trackbar) continue;
-                PostMessage(h, kTracked, static_cast<win::WPARAM>(static_cast<std::intptr_t>(input.position)), 0);
+                PostMessage(h, kTracked, static_cast<win::WPARAM>(static_cast<std::intptr_t>(input.position)),
+                            0);
                 return true;
             }
             return *failure = "the window has no trackbar", false;
         }
-        case WindowInput::Kind::Close: PostMessage(window, win::WM_CLOSE, 0, 0); return true;
+        case WindowInput::Kind::Close:
+            PostMessage(window, win::WM_CLOSE, 0, 0);
+            return true;
         case WindowInput::Kind::Image:
             imageRequests_[nextInput_] = {window, input.text};
             PostMessage(main_, kDrawImage, nextInput_++, 0);

@@ -38,7 +38,8 @@ void Line(RgbaImage& image, std::int32_t x, std::int32_t top, std::u16string_vie
           win::COLORREF color, const win::RECT& clip) {
     TextRaster& raster = TextRaster::Shared();
     const std::int32_t em = EmOf(font);
-    raster.Draw(image, x, top + raster.Ascent(em), text, em, font != nullptr && font->weight >= 600, color, clip);
+    raster.Draw(image, x, top + raster.Ascent(em), text, em, font != nullptr && font->weight >= 600, color,
+                clip);
 }
 
 // The text broken at blanks into lines that fit the width.
@@ -86,8 +87,9 @@ Look AskColours(WindowSystem& windows, const Window& control) {
     if (control.kind == WindowKind::Button && (control.style & win::BS_TYPEMASK) == win::BS_PUSHBUTTON)
         message = win::WM_CTLCOLORBTN;
     const win::HDC dc = windows.gdi().CreateDc(control.handle);
-    const auto brush = reinterpret_cast<win::HBRUSH>(windows.SendMessage(
-        control.parent, message, reinterpret_cast<win::WPARAM>(dc), reinterpret_cast<win::LPARAM>(control.handle)));
+    const auto brush = reinterpret_cast<win::HBRUSH>(
+        windows.SendMessage(control.parent, message, reinterpret_cast<win::WPARAM>(dc),
+                            reinterpret_cast<win::LPARAM>(control.handle)));
     Look look;
     if (const DeviceContext* d = windows.gdi().Dc(dc)) {
         look.text = d->text;
@@ -98,7 +100,8 @@ Look AskColours(WindowSystem& windows, const Window& control) {
 }
 
 void DrawCheckMark(RgbaImage& image, std::int32_t x, std::int32_t y, win::COLORREF color) {
-    static const std::int32_t kMark[][2] = {{2, 6}, {3, 7}, {4, 8}, {5, 7}, {6, 6}, {7, 5}, {8, 4}, {9, 3}, {10, 2}};
+    static const std::int32_t kMark[][2] = {{2, 6}, {3, 7}, {4, 8}, {5, 7}, {6, 6},
+                                            {7, 5}, {8, 4}, {9, 3}, {10, 2}};
     for (const auto& p : kMark)
         for (std::int32_t d = 0; d < 2; ++d) image.Set(x + p[0], y + p[1] + d, color);
 }
@@ -128,7 +131,8 @@ void DrawButton(RgbaImage& image, const Window& c, const win::RECT& r, const Fon
         image.Fill(box, face);
         image.Frame(box, kBoxBorder);
         if (c.check == win::BST_CHECKED) DrawCheckMark(image, box.left, box.top, text);
-        if (c.check == win::BST_INDETERMINATE) image.Fill({box.left + 3, box.top + 3, box.right - 3, box.bottom - 3}, text);
+        if (c.check == win::BST_INDETERMINATE)
+            image.Fill({box.left + 3, box.top + 3, box.right - 3, box.bottom - 3}, text);
     }
     Line(image, r.left + 17, textTop, c.text, font, text, r);
 }
@@ -140,7 +144,8 @@ void DrawTrackbar(RgbaImage& image, const Window& c, const win::RECT& r, const L
     const std::int32_t span = std::max(c.rangeMax - c.rangeMin, 1);
     const auto at = [&](std::int32_t v) { return left + (v - c.rangeMin) * (right - left) / span; };
     if ((c.style & win::TBS_AUTOTICKS) != 0)
-        for (std::int32_t v = c.rangeMin; v <= c.rangeMax; ++v) image.Fill({at(v), r.top + 22, at(v) + 1, r.top + 26}, kBoxBorder);
+        for (std::int32_t v = c.rangeMin; v <= c.rangeMax; ++v)
+            image.Fill({at(v), r.top + 22, at(v) + 1, r.top + 26}, kBoxBorder);
     const std::int32_t x = at(c.position);
     image.Fill({x - 5, r.top + 1, x + 6, r.top + 20}, c.enabled ? kThumb : kChannel);
 }
@@ -164,7 +169,9 @@ void DrawControl(WindowSystem& windows, RgbaImage& image, win::HWND handle) {
             }
             break;
         }
-        case WindowKind::Button: DrawButton(image, *c, r, font, look); break;
+        case WindowKind::Button:
+            DrawButton(image, *c, r, font, look);
+            break;
         case WindowKind::Edit: {
             image.Fill(r, look.background);
             if ((c->exStyle & win::WS_EX_CLIENTEDGE) != 0) image.Frame(r, kEditBorder);
@@ -173,15 +180,19 @@ void DrawControl(WindowSystem& windows, RgbaImage& image, win::HWND handle) {
                  c->enabled ? look.text : Gdi::kGreyText, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2});
             break;
         }
-        case WindowKind::Trackbar: DrawTrackbar(image, *c, r, look); break;
-        default: break;
+        case WindowKind::Trackbar:
+            DrawTrackbar(image, *c, r, look);
+            break;
+        default:
+            break;
     }
 }
 
 }  // namespace
 
 RgbaImage::RgbaImage(std::int32_t w, std::int32_t h, win::COLORREF fill)
-    : width(std::clamp(w, 0, kMaxSide)), height(std::clamp(h, 0, kMaxSide)),
+    : width(std::clamp(w, 0, kMaxSide)),
+      height(std::clamp(h, 0, kMaxSide)),
       rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
     Fill({0, 0, width, height}, fill);
 }
@@ -190,7 +201,9 @@ void RgbaImage::Set(std::int32_t x, std::int32_t y, win::COLORREF color) { Blend
 
 void RgbaImage::Blend(std::int32_t x, std::int32_t y, win::COLORREF color, std::uint8_t coverage) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
-    std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    std::uint8_t* p =
+        rgba.data() +
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     for (int k = 0; k < 3; ++k) {
         const unsigned src = (color >> (8 * k)) & 0xFF;
         p[k] = static_cast<std::uint8_t>((src * coverage + p[k] * (255u - coverage) + 127) / 255);
@@ -212,7 +225,9 @@ void RgbaImage::Frame(const win::RECT& r, win::COLORREF color) {
 
 win::COLORREF RgbaImage::At(std::int32_t x, std::int32_t y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-    const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::uint8_t* p =
+        rgba.data() +
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return win::RGB(p[0], p[1], p[2]);
 }
 
@@ -223,7 +238,9 @@ RgbaImage DrawWindow(WindowSystem& windows, win::HWND window) {
     if (w->surface.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
         for (std::int32_t y = 0; y < image.height; ++y)
             for (std::int32_t x = 0; x < image.width; ++x)
-                image.Set(x, y, w->surface[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)]);
+                image.Set(x, y,
+                          w->surface[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                     static_cast<std::size_t>(x)]);
     const std::vector<win::HWND> children = w->children;
     for (win::HWND c : children) DrawControl(windows, image, c);
     return image;

@@ -41,8 +41,8 @@ public:
     std::int32_t Width(std::u16string_view text, std::int32_t em, bool bold);
     std::int32_t Ascent(std::int32_t em) const;
     // Draws from the pen position (x, baseline), clipped to `clip`.
-    void Draw(RgbaImage& image, std::int32_t x, std::int32_t baseline, std::u16string_view text, std::int32_t em,
-              bool bold, win::COLORREF color, const win::RECT& clip);
+    void Draw(RgbaImage& image, std::int32_t x, std::int32_t baseline, std::u16string_view text,
+              std::int32_t em, bool bold, win::COLORREF color, const win::RECT& clip);
 
 private:
     TextRaster();

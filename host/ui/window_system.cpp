@@ -22,7 +22,9 @@ bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
     return true;
 }
 
-std::u16string TextOf(const char16_t* text) { return text != nullptr ? std::u16string(text) : std::u16string(); }
+std::u16string TextOf(const char16_t* text) {
+    return text != nullptr ? std::u16string(text) : std::u16string();
+}
 
 // The standard control classes, by the name they are registered under.
 struct StandardClass {
@@ -232,7 +234,8 @@ bool WindowSystem::EnableWindow(win::HWND window, bool enable) {
     if (w == nullptr) return false;
     const bool wasDisabled = !w->enabled;
     w->enabled = enable;
-    if (wasDisabled == enable && (w->kind == WindowKind::Main || TopLevel(*w))) Record(enable ? "enable" : "disable", *w);
+    if (wasDisabled == enable && (w->kind == WindowKind::Main || TopLevel(*w)))
+        Record(enable ? "enable" : "disable", *w);
     return wasDisabled;
 }
 
@@ -268,7 +271,8 @@ std::int32_t WindowSystem::SystemMetrics(std::int32_t index) const {
 std::int32_t WindowSystem::ClassName(win::HWND window, char16_t* name, std::int32_t maxCount) const {
     const Window* w = At(window);
     if (w == nullptr || maxCount <= 0) return 0;
-    const auto n = static_cast<std::int32_t>(std::min<std::size_t>(w->className.size(), static_cast<std::size_t>(maxCount - 1)));
+    const auto n = static_cast<std::int32_t>(
+        std::min<std::size_t>(w->className.size(), static_cast<std::size_t>(maxCount - 1)));
     std::copy_n(w->className.begin(), n, name);
     name[n] = 0;
     return n;
@@ -296,11 +300,13 @@ win::LRESULT WindowSystem::SendMessage(win::HWND window, std::uint32_t message, 
                 return 0;
             }
             return DefWindowProc(window, message, wParam, lParam);
-        default: return ControlProc(*w, message, wParam, lParam);
+        default:
+            return ControlProc(*w, message, wParam, lParam);
     }
 }
 
-bool WindowSystem::PostMessage(win::HWND window, std::uint32_t message, win::WPARAM wParam, win::LPARAM lParam) {
+bool WindowSystem::PostMessage(win::HWND window, std::uint32_t message, win::WPARAM wParam,
+                               win::LPARAM lParam) {
     if (window != nullptr && !IsWindow(window)) return false;
     queue_.push_back({window, message, wParam, lParam, 0, {0, 0}});
     return true;
@@ -362,7 +368,9 @@ win::LRESULT WindowSystem::DefWindowProc(win::HWND window, std::uint32_t message
     Window* w = At(window);
     if (w == nullptr) return 0;
     switch (message) {
-        case win::WM_CLOSE: DestroyWindow(window); return 0;
+        case win::WM_CLOSE:
+            DestroyWindow(window);
+            return 0;
         case win::WM_ERASEBKGND: {
             const win::RECT all{0, 0, Width(w->rect), Height(w->rect)};
             return FillRect(reinterpret_cast<win::HDC>(wParam), all, w->background) != 0 ? 1 : 0;
@@ -395,8 +403,10 @@ win::LRESULT WindowSystem::DefWindowProc(win::HWND window, std::uint32_t message
             out[n] = 0;
             return static_cast<win::LRESULT>(n);
         }
-        case win::WM_GETTEXTLENGTH: return static_cast<win::LRESULT>(w->text.size());
-        default: return 0;
+        case win::WM_GETTEXTLENGTH:
+            return static_cast<win::LRESULT>(w->text.size());
+        default:
+            return 0;
     }
 }
 
@@ -411,7 +421,8 @@ void WindowSystem::DeliverPaint(Window& w) {
     if (after->painted) return;
     after->painted = true;
     if (!TopLevel(*after)) return;
-    const std::string file = ToUtf8(after->className.c_str()) + "_" + std::to_string(++opened_[after->className]) + ".png";
+    const std::string file =
+        ToUtf8(after->className.c_str()) + "_" + std::to_string(++opened_[after->className]) + ".png";
     WriteImage(handle, file);
 }
 
@@ -444,11 +455,13 @@ std::int32_t WindowSystem::FillRect(win::HDC dc, const win::RECT& rect, win::HBR
     Window* w = At(d->window);
     if (w == nullptr || w->surface.empty()) return 1;  // a colour context: nothing to paint on
     const std::int32_t width = std::clamp(Width(w->rect), 0, kMaxSurfaceSide);
-    const std::int32_t height = static_cast<std::int32_t>(w->surface.size() / static_cast<std::size_t>(std::max(width, 1)));
+    const std::int32_t height =
+        static_cast<std::int32_t>(w->surface.size() / static_cast<std::size_t>(std::max(width, 1)));
     const std::int32_t left = std::clamp(rect.left, 0, width), right = std::clamp(rect.right, 0, width);
     const std::int32_t top = std::clamp(rect.top, 0, height), bottom = std::clamp(rect.bottom, 0, height);
     for (std::int32_t y = top; y < bottom; ++y)
-        std::fill_n(w->surface.begin() + static_cast<std::ptrdiff_t>(y) * width + left, std::max(right - left, 0), *color);
+        std::fill_n(w->surface.begin() + static_cast<std::ptrdiff_t>(y) * width + left,
+                    std::max(right - left, 0), *color);
     return 1;
 }
 

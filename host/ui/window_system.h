@@ -46,23 +46,23 @@ struct Window {
     std::u16string text;
     std::uint32_t style = 0;
     std::uint32_t exStyle = 0;
-    win::RECT rect{};          // top-level: screen coordinates; child: the parent's client coordinates
-    std::int32_t id = 0;       // a child's control id
+    win::RECT rect{};            // top-level: screen coordinates; child: the parent's client coordinates
+    std::int32_t id = 0;         // a child's control id
     win::HWND parent = nullptr;  // a child's parent or a pop-up's owner
     win::WNDPROC proc = nullptr;
     win::HBRUSH background = nullptr;  // the class's brush
     bool visible = false;
     bool enabled = true;
     bool needsPaint = false;
-    bool painted = false;      // painted at least once (a top-level window is then drawn into DIR)
-    bool closeAsked = false;   // the host asked it to close
-    bool destroying = false;   // WM_DESTROY has been sent
-    bool pressed = false;      // the mouse went down on it
-    std::uint32_t check = 0;   // BST_*
+    bool painted = false;     // painted at least once (a top-level window is then drawn into DIR)
+    bool closeAsked = false;  // the host asked it to close
+    bool destroying = false;  // WM_DESTROY has been sent
+    bool pressed = false;     // the mouse went down on it
+    std::uint32_t check = 0;  // BST_*
     std::int32_t rangeMin = 0, rangeMax = 100, position = 0;
     win::HFONT font = nullptr;
-    std::uint32_t commonControls = 5;  // 6 when made under an activation context that asks for it
-    std::vector<win::HWND> children;   // in creation order
+    std::uint32_t commonControls = 5;    // 6 when made under an activation context that asks for it
+    std::vector<win::HWND> children;     // in creation order
     std::vector<win::COLORREF> surface;  // a module window's client area as its painting left it
 };
 
@@ -110,7 +110,8 @@ public:
     std::int32_t GetMessage(win::MSG* message);
     win::LRESULT DispatchMessage(const win::MSG& message);
     void PostQuitMessage(std::int32_t exitCode);
-    win::LRESULT DefWindowProc(win::HWND window, std::uint32_t message, win::WPARAM wParam, win::LPARAM lParam);
+    win::LRESULT DefWindowProc(win::HWND window, std::uint32_t message, win::WPARAM wParam,
+                               win::LPARAM lParam);
     win::HDC BeginPaint(win::HWND window, win::PAINTSTRUCT* paint);
     bool EndPaint(win::HWND window, const win::PAINTSTRUCT& paint);
     std::int32_t FillRect(win::HDC dc, const win::RECT& rect, win::HBRUSH brush);

@@ -52,8 +52,8 @@ HANDLE CreateActCtx(const ACTCTX* context) {
 bool ActivateActCtx(HANDLE context, std::uintptr_t* cookie) {
     if (cookie == nullptr) return false;
     *cookie = 0;
-    return platform::detail::CallWindowsOr<&platform::WindowServices::activate_activation_context>(false, context,
-                                                                                                   cookie);
+    return platform::detail::CallWindowsOr<&platform::WindowServices::activate_activation_context>(
+        false, context, cookie);
 }
 
 bool DeactivateActCtx(std::uint32_t /*flags*/, std::uintptr_t cookie) {

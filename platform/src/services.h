@@ -47,7 +47,8 @@ R CallWindowsOr(R fallback, Args... args) {
 template <auto Member, typename... Args>
 void CallWindowsVoid(Args... args) {
     const HostServices* s = Services();
-    if (s != nullptr && s->windows != nullptr && s->windows->*Member != nullptr) (s->windows->*Member)(s->ctx, args...);
+    if (s != nullptr && s->windows != nullptr && s->windows->*Member != nullptr)
+        (s->windows->*Member)(s->ctx, args...);
 }
 
 }  // namespace platform::detail

@@ -22,9 +22,8 @@ bool UnregisterClass(const char16_t* className, HINSTANCE instance) {
 HWND CreateWindowEx(std::uint32_t exStyle, const char16_t* className, const char16_t* windowName,
                     std::uint32_t style, std::int32_t x, std::int32_t y, std::int32_t width,
                     std::int32_t height, HWND parent, HMENU menu, HINSTANCE instance, void* /*param*/) {
-    const platform::CreateWindowArgs args{exStyle, className, windowName, style,    x,
-                                          y,       width,     height,     parent,   menu,
-                                          instance};
+    const platform::CreateWindowArgs args{exStyle, className, windowName, style, x,       y,
+                                          width,   height,    parent,     menu,  instance};
     return CallWindowsOr<&WindowServices::create_window>(HWND{nullptr}, &args);
 }
 
@@ -83,7 +82,8 @@ bool PostMessage(HWND window, std::uint32_t message, WPARAM wParam, LPARAM lPara
 }
 
 // Only whole-queue reads are served: a window or range filter reads the whole queue too.
-std::int32_t GetMessage(MSG* message, HWND /*window*/, std::uint32_t /*filterMin*/, std::uint32_t /*filterMax*/) {
+std::int32_t GetMessage(MSG* message, HWND /*window*/, std::uint32_t /*filterMin*/,
+                        std::uint32_t /*filterMax*/) {
     if (message == nullptr) return -1;
     return CallWindowsOr<&WindowServices::get_message>(std::int32_t{-1}, message);
 }
@@ -97,9 +97,7 @@ LRESULT DispatchMessage(const MSG* message) {
     return CallWindowsOr<&WindowServices::dispatch_message>(LRESULT{0}, message);
 }
 
-void PostQuitMessage(std::int32_t exitCode) {
-    CallWindowsVoid<&WindowServices::post_quit_message>(exitCode);
-}
+void PostQuitMessage(std::int32_t exitCode) { CallWindowsVoid<&WindowServices::post_quit_message>(exitCode); }
 
 LRESULT DefWindowProc(HWND window, std::uint32_t message, WPARAM wParam, LPARAM lParam) {
     return CallWindowsOr<&WindowServices::def_window_proc>(LRESULT{0}, window, message, wParam, lParam);
@@ -133,9 +131,9 @@ HFONT CreateFont(std::int32_t height, std::int32_t width, std::int32_t escapemen
                  std::int32_t weight, std::uint32_t italic, std::uint32_t underline, std::uint32_t strikeOut,
                  std::uint32_t charSet, std::uint32_t outPrecision, std::uint32_t clipPrecision,
                  std::uint32_t quality, std::uint32_t pitchAndFamily, const char16_t* faceName) {
-    const platform::FontArgs font{height,  width,        escapement,    orientation, weight,
-                                  italic,  underline,    strikeOut,     charSet,     outPrecision,
-                                  clipPrecision, quality, pitchAndFamily, faceName};
+    const platform::FontArgs font{height,        width,     escapement,     orientation, weight,
+                                  italic,        underline, strikeOut,      charSet,     outPrecision,
+                                  clipPrecision, quality,   pitchAndFamily, faceName};
     return CallWindowsOr<&WindowServices::create_font>(HFONT{nullptr}, &font);
 }
 

@@ -25,10 +25,12 @@ constexpr const char* kTitle = "ZR-5B PRX Configuration Menu";
 
 // The 40 settings in the order of the settings file.
 inline std::vector<std::string> SettingNames() {
-    std::vector<std::string> names{"REALISM", "BIRDS", "ICING", "LG_EFFECTS", "REALISTIC_ENGINES", "REALISTIC_SYSTEMS",
-                                   "TEXT"};
-    for (const char* prefix : {"AIRFRAME", "HTAIL", "AIL", "AB", "RUD", "FLP", "LG", "PW", "HYD", "ELEC", "SAS"})
-        for (const char* suffix : {"_DMG_OPT", "_DMG_LVL", "_DMG_TIME"}) names.push_back(std::string(prefix) + suffix);
+    std::vector<std::string> names{"REALISM",           "BIRDS", "ICING", "LG_EFFECTS", "REALISTIC_ENGINES",
+                                   "REALISTIC_SYSTEMS", "TEXT"};
+    for (const char* prefix :
+         {"AIRFRAME", "HTAIL", "AIL", "AB", "RUD", "FLP", "LG", "PW", "HYD", "ELEC", "SAS"})
+        for (const char* suffix : {"_DMG_OPT", "_DMG_LVL", "_DMG_TIME"})
+            names.push_back(std::string(prefix) + suffix);
     return names;
 }
 
@@ -93,7 +95,9 @@ protected:
         return w != nullptr ? windows().FindControl(w->handle, target) : nullptr;
     }
     const simhost::Window* Control(const std::string& text, int nth = 1) { return ControlOf({text, nth}); }
-    const simhost::Window* ControlAt(std::int32_t x, std::int32_t y) { return ControlOf({std::array<std::int32_t, 2>{x, y}}); }
+    const simhost::Window* ControlAt(std::int32_t x, std::int32_t y) {
+        return ControlOf({std::array<std::int32_t, 2>{x, y}});
+    }
     // The two edits of the row with the control id: "Time to Fail", "Fail within".
     const simhost::Window* TimeToFail(int rowId) { return ControlAt(180, rowId * 40 - 230); }
     const simhost::Window* FailWithin(int rowId) { return ControlAt(310, rowId * 40 - 230); }
@@ -137,7 +141,8 @@ protected:
     std::vector<std::string> Windows(const std::string& action) {
         std::vector<std::string> out;
         for (const simhost::Event* e : host().Events().OfKind("window"))
-            if (std::get<std::string>(*e->Field("action")) == action) out.push_back(std::get<std::string>(*e->Field("title")));
+            if (std::get<std::string>(*e->Field("action")) == action)
+                out.push_back(std::get<std::string>(*e->Field("title")));
         return out;
     }
     // The DialogMode values the module set, in order.

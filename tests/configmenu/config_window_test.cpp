@@ -17,13 +17,13 @@ public:
     // Enabled flags of a row: box, "Time to Fail", "Fail within", Random, Low, High.
     std::vector<bool> RowEnabled(int id) {
         const int nth = id - 11;
-        return {Control(RowName(id))->enabled, TimeToFail(id)->enabled, FailWithin(id)->enabled,
+        return {Control(RowName(id))->enabled,   TimeToFail(id)->enabled,      FailWithin(id)->enabled,
                 Control("Random", nth)->enabled, Control("Low", nth)->enabled, Control("High", nth)->enabled};
     }
     static std::string RowName(int id) {
-        static const char* const kNames[] = {"Airframe", "Stabilators", "Ailerons",   "Speedbrake",
-                                             "Rudder",   "Flaps",       "Landing Gear", "Engine",
-                                             "Hydraulics", "Electrical", "FCS/CAS/AFCS"};
+        static const char* const kNames[] = {"Airframe",   "Stabilators", "Ailerons",     "Speedbrake",
+                                             "Rudder",     "Flaps",       "Landing Gear", "Engine",
+                                             "Hydraulics", "Electrical",  "FCS/CAS/AFCS"};
         return kNames[id - 12];
     }
     Step Check(std::function<void()> check) { return check; }
@@ -159,11 +159,10 @@ TEST_F(ConfigWindowTest, ApplyReadsTheActiveEditsAndCloses) {
     Start();
     SetL("REALISM", 0.5);
     SetL("AIL_DMG_TIME", 10.0);
-    Open({Click("Airframe"), Click("Stabilators"), Click("Ailerons"), Click("Speedbrake"), Click("Speedbrake"),
-          Click("Rudder"),
-          Type(12, true, "500"), Type(13, true, "abc"), Type(14, true, "-5"), Type(15, false, " 42 minutes"),
-          Type(15, true, "17"), Type(16, true, "99"), Click("Low", 1), Click("High", 2), Click("Random", 2),
-          Click("Apply")});
+    Open({Click("Airframe"), Click("Stabilators"), Click("Ailerons"), Click("Speedbrake"),
+          Click("Speedbrake"), Click("Rudder"), Type(12, true, "500"), Type(13, true, "abc"),
+          Type(14, true, "-5"), Type(15, false, " 42 minutes"), Type(15, true, "17"), Type(16, true, "99"),
+          Click("Low", 1), Click("High", 2), Click("Random", 2), Click("Apply")});
     EXPECT_EQ(OpenWindow(), nullptr) << "Apply closes the window";
     const struct {
         const char* prefix;
@@ -205,15 +204,17 @@ TEST_F(ConfigWindowTest, TheTrackbarAtZeroDisablesTheFailureControls) {
             EXPECT_EQ(RowEnabled(19), (std::vector<bool>{on, on, false, on, on, on}));
         };
     };
-    Open({enabled(false), Click("Bird Strikes"), Track(3), enabled(true), Track(0), enabled(false), Click("Apply")});
+    Open({enabled(false), Click("Bird Strikes"), Track(3), enabled(true), Track(0), enabled(false),
+          Click("Apply")});
     EXPECT_EQ(L("REALISM"), 0.0);
-    EXPECT_EQ(L("BIRDS"), 0.0);  // the click on the disabled box did nothing
+    EXPECT_EQ(L("BIRDS"), 0.0);       // the click on the disabled box did nothing
     EXPECT_EQ(L("PW_DMG_OPT"), 1.0);  // the rows as they stand
     EXPECT_EQ(L("PW_DMG_TIME"), 30.0);
 }
 
 TEST_F(ConfigWindowTest, FullRealismSetsTheWindowAndOnlyApplyWritesIt) {
-    const std::vector<std::string> options{"BIRDS", "ICING", "LG_EFFECTS", "REALISTIC_ENGINES", "REALISTIC_SYSTEMS"};
+    const std::vector<std::string> options{"BIRDS", "ICING", "LG_EFFECTS", "REALISTIC_ENGINES",
+                                           "REALISTIC_SYSTEMS"};
     const auto settings = [&] {
         SetL("REALISM", 0.2);
         SetL("TEXT", 1.0);
@@ -257,11 +258,14 @@ TEST_F(ConfigWindowTest, GivesEachControlItsColours) {
                 reinterpret_cast<win::LPARAM>(control->handle)));
             const simhost::DeviceContext d = *windows().gdi().Dc(dc);
             windows().gdi().ReleaseDc(dc);
-            return std::vector<win::COLORREF>{d.text, d.background, windows().gdi().BrushColor(brush).value_or(1)};
+            return std::vector<win::COLORREF>{d.text, d.background,
+                                              windows().gdi().BrushColor(brush).value_or(1)};
         };
         const std::vector<win::COLORREF> orangeOnWhite{0x000483E5, 0xFFFFFF, 0xFFFFFF};
-        EXPECT_EQ(colours(Control("Failures")), (std::vector<win::COLORREF>{0xFFFFFF, 0x000483E5, 0x000483E5}));
-        for (const char* heading : {"Overall Realism", "Enable Failure", "Time to Fail", "Fail within", "Damage Level"})
+        EXPECT_EQ(colours(Control("Failures")),
+                  (std::vector<win::COLORREF>{0xFFFFFF, 0x000483E5, 0x000483E5}));
+        for (const char* heading :
+             {"Overall Realism", "Enable Failure", "Time to Fail", "Fail within", "Damage Level"})
             EXPECT_EQ(colours(Control(heading)), orangeOnWhite) << heading;
         for (const char* other : {"Realistic", "Icing", "Engine"})
             EXPECT_EQ(colours(Control(other)), (std::vector<win::COLORREF>{0, 0xFFFFFF, 0xFFFFFF})) << other;

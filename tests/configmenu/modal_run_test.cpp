@@ -12,7 +12,8 @@ class ModalRunTest : public ConfigMenuTest {
 protected:
     std::size_t Boxes(const std::string& text, const std::string& caption) {
         std::size_t n = 0;
-        for (const auto& b : host().impl().messageBoxes.Shown()) n += b.text == text && b.caption == caption ? 1 : 0;
+        for (const auto& b : host().impl().messageBoxes.Shown())
+            n += b.text == text && b.caption == caption ? 1 : 0;
         return n;
     }
     std::vector<std::string> ModulePhases() {
@@ -39,7 +40,8 @@ TEST_F(ModalRunTest, TheMenuItemRunsTheWindowModallyWhileTheSimulationGoesOn) {
               EXPECT_FALSE(MainEnabled());
               EXPECT_EQ(DialogModes(), std::vector<std::uint32_t>{1});
               EXPECT_EQ(host().SimConnect().DialogMode(), 1u);
-              EXPECT_FALSE(host().PickMenu(configmenu_test::kMenuItem)) << "the main window's menu takes no input";
+              EXPECT_FALSE(host().PickMenu(configmenu_test::kMenuItem))
+                  << "the main window's menu takes no input";
           },
           [] {}, [] {}, Click("Cancel")});
     EXPECT_EQ(OpenWindow(), nullptr);
@@ -81,10 +83,10 @@ TEST_F(ModalRunTest, PlacesTheWindowOverTheMainWindowAndOnTheScreen) {
         std::int32_t x, y;
     } cases[] = {
         {{0, 0, 1920, 1080}, {1920, 1080}, 610, 193},
-        {{100, 50, 800, 600}, {1920, 1080}, 150, 4},        // (600 - 693) / 2 rounds toward zero
-        {{-500, -300, 800, 600}, {1920, 1080}, 0, 0},       // held at 0
-        {{900, 700, 800, 600}, {1024, 768}, 325, 75},       // kept on the screen
-        {{0, 0, 600, 400}, {600, 400}, -99, -293},          // a screen smaller than the window
+        {{100, 50, 800, 600}, {1920, 1080}, 150, 4},   // (600 - 693) / 2 rounds toward zero
+        {{-500, -300, 800, 600}, {1920, 1080}, 0, 0},  // held at 0
+        {{900, 700, 800, 600}, {1024, 768}, 325, 75},  // kept on the screen
+        {{0, 0, 600, 400}, {600, 400}, -99, -293},     // a screen smaller than the window
     };
     for (const auto& c : cases) {
         test_support::TempDir dir;
@@ -145,7 +147,8 @@ TEST_F(ModalRunTest, NoActivationContextOrNoDialogModeOpensNothing) {
         EXPECT_TRUE(host().impl().messageBoxes.Shown().empty());
         EXPECT_EQ(host().SimConnect().DialogMode(), 0u);
         // Refused, the reply says 0 and the module sets nothing more.
-        const std::vector<std::uint32_t> modes = refuseDialogMode ? std::vector<std::uint32_t>{1} : std::vector<std::uint32_t>{1, 0};
+        const std::vector<std::uint32_t> modes =
+            refuseDialogMode ? std::vector<std::uint32_t>{1} : std::vector<std::uint32_t>{1, 0};
         EXPECT_EQ(DialogModes(), modes);
         host_.reset();
     }

@@ -15,10 +15,12 @@ TEST_F(ConfigMenuTest, RegistersTheFortyVariablesInTheirOrderAtStart) {
     host().impl().named.EnableWriteLog(true);
     std::string error;
     ASSERT_TRUE(host().Start(&error)) << error;
-    std::vector<std::string> expected{"REALISM", "BIRDS", "ICING", "LG_EFFECTS", "REALISTIC_ENGINES",
-                                      "REALISTIC_SYSTEMS", "TEXT"};
-    for (const char* prefix : {"AIRFRAME", "HTAIL", "AIL", "AB", "RUD", "FLP", "LG", "PW", "HYD", "ELEC", "SAS"})
-        for (const char* suffix : {"_DMG_OPT", "_DMG_LVL", "_DMG_TIME"}) expected.push_back(std::string(prefix) + suffix);
+    std::vector<std::string> expected{
+        "REALISM", "BIRDS", "ICING", "LG_EFFECTS", "REALISTIC_ENGINES", "REALISTIC_SYSTEMS", "TEXT"};
+    for (const char* prefix :
+         {"AIRFRAME", "HTAIL", "AIL", "AB", "RUD", "FLP", "LG", "PW", "HYD", "ELEC", "SAS"})
+        for (const char* suffix : {"_DMG_OPT", "_DMG_LVL", "_DMG_TIME"})
+            expected.push_back(std::string(prefix) + suffix);
     EXPECT_EQ(host().impl().named.RegistrationLog(), expected);  // no file: nothing else
     for (const std::string& name : expected) EXPECT_EQ(L(name), 0.0) << name;
     EXPECT_TRUE(host().SimConnect().HasConnection(configmenu_test::kClient));
@@ -69,12 +71,13 @@ TEST_F(ConfigMenuTest, SaveWritesTheFileByteForByteAndItLoadsBack) {
     SetL("PW_DMG_OPT", 2.0);
     SetL("PW_DMG_LVL", 2.0);
     SetL("PW_DMG_TIME", 120.0);
-    SetL("ELEC_DMG_LVL", 2.0);   // a level of a row that is off stays
+    SetL("ELEC_DMG_LVL", 2.0);    // a level of a row that is off stays
     SetL("ELEC_DMG_TIME", 30.0);  // its time does not
     Open({Click("Save"), [this] { EXPECT_NE(OpenWindow(), nullptr) << "the window stays open after Save"; }});
 
     std::string expected =
-        "REALISM=0.3\r\nBIRDS=1\r\nICING=0\r\nLG_EFFECTS=0\r\nREALISTIC_ENGINES=0\r\nREALISTIC_SYSTEMS=0\r\nTEXT=1\r\n";
+        "REALISM=0.3\r\nBIRDS=1\r\nICING=0\r\nLG_EFFECTS=0\r\nREALISTIC_ENGINES=0\r\nREALISTIC_SYSTEMS="
+        "0\r\nTEXT=1\r\n";
     const auto row = [](const std::string& prefix, const char* opt, const char* lvl, const char* time) {
         return "\r\n" + prefix + "_DMG_OPT=" + opt + "\r\n" + prefix + "_DMG_LVL=" + lvl + "\r\n" + prefix +
                "_DMG_TIME=" + time;

@@ -40,13 +40,16 @@ protected:
     }
     void TearDown() override { g_heard = nullptr; }
 
-    win::HWND Make(const char16_t* cls, const char16_t* text, std::uint32_t style, std::int32_t id, win::HWND parent,
-                   std::int32_t x = 0, std::int32_t y = 0, std::int32_t w = 50, std::int32_t h = 20) {
-        const platform::CreateWindowArgs a{0, cls, text, style, x, y, w, h, parent, win::ControlId(id), nullptr};
+    win::HWND Make(const char16_t* cls, const char16_t* text, std::uint32_t style, std::int32_t id,
+                   win::HWND parent, std::int32_t x = 0, std::int32_t y = 0, std::int32_t w = 50,
+                   std::int32_t h = 20) {
+        const platform::CreateWindowArgs a{0,      cls, text, style, x, y, w, h, parent, win::ControlId(id),
+                                           nullptr};
         return windows_.CreateWindow(a);
     }
     win::HWND Child(const char16_t* cls, const char16_t* text, std::uint32_t style, std::int32_t id = 0) {
-        const win::HWND h = Make(cls, text, win::WS_CHILD | win::WS_VISIBLE | style, id, window_, 60 * ++made_, 10);
+        const win::HWND h =
+            Make(cls, text, win::WS_CHILD | win::WS_VISIBLE | style, id, window_, 60 * ++made_, 10);
         EXPECT_NE(h, nullptr);
         return h;
     }
@@ -221,7 +224,8 @@ TEST_F(WindowSystemTest, HandlesAreNeverReusedAndAClassWithWindowsStays) {
 
 TEST(ActivationContexts, AskForTheirManifestsCommonControls) {
     EventLog log;
-    WindowSystem windows(log, [] { return 0.0; }, WindowSystemConfig{});
+    WindowSystem windows(
+        log, [] { return 0.0; }, WindowSystemConfig{});
     const std::string v6 = "<manifest><dependency name=\"common-controls\" version=\"6\"/></manifest>";
     const win::HANDLE context = windows.CreateActivationContext(v6.data(), v6.size());
     ASSERT_NE(context, nullptr);
@@ -241,7 +245,8 @@ TEST(ActivationContexts, AskForTheirManifestsCommonControls) {
 
     WindowSystemConfig none;
     none.activationContexts = false;
-    WindowSystem without(log, [] { return 0.0; }, none);
+    WindowSystem without(
+        log, [] { return 0.0; }, none);
     EXPECT_EQ(without.CreateActivationContext(v6.data(), v6.size()), nullptr);
 }
 

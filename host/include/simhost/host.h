@@ -31,7 +31,7 @@ struct Withhold {
     bool simconnect = false;   // Open fails
     bool sound = false;        // provider without the sound service
     bool activationContext = false;  // no activation context can be made (CreateActCtx fails)
-    bool dialogMode = false;   // the simulator does not go into dialog mode ("DialogMode" stays 0)
+    bool dialogMode = false;         // the simulator does not go into dialog mode ("DialogMode" stays 0)
 };
 
 struct StartState {

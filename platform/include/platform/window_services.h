@@ -23,8 +23,7 @@ struct CreateWindowArgs {
 
 struct FontArgs {
     std::int32_t height, width, escapement, orientation, weight;
-    std::uint32_t italic, underline, strikeOut, charSet, outPrecision, clipPrecision, quality,
-        pitchAndFamily;
+    std::uint32_t italic, underline, strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily;
     const char16_t* faceName;
 };
 

@@ -204,12 +204,13 @@ TEST(ScenarioParser, ReadsTrafficArrivalsDeparturesAndTheSound) {
 TEST(ScenarioParser, ReadsWindowInputsAndTheirWithholdKeys) {
     Scenario s;
     std::string error;
-    ASSERT_TRUE(ParseScenario("[withhold]\nactivation_context = true\ndialog_mode = true\n"
-                              "[[at]]\nt = 2.0\nwindow = [{ click = \"High\", nth = 8 }, { click = 12 }, "
-                              "{ text = \"75\", into = [310, 530] }, { trackbar = 7 }, { close = true }, "
-                              "{ image = \"w/after.png\" }]\n"
-                              "[[at]]\nt = 3.0\nwindow = { click = [20, 250] }\n",
-                              "t.toml", &s, &error))
+    ASSERT_TRUE(
+        ParseScenario("[withhold]\nactivation_context = true\ndialog_mode = true\n"
+                      "[[at]]\nt = 2.0\nwindow = [{ click = \"High\", nth = 8 }, { click = 12 }, "
+                      "{ text = \"75\", into = [310, 530] }, { trackbar = 7 }, { close = true }, "
+                      "{ image = \"w/after.png\" }]\n"
+                      "[[at]]\nt = 3.0\nwindow = { click = [20, 250] }\n",
+                      "t.toml", &s, &error))
         << error;
     EXPECT_TRUE(s.host.withhold.activationContext);
     EXPECT_TRUE(s.host.withhold.dialogMode);
@@ -248,7 +249,8 @@ TEST(ScenarioParser, ReadsWindowInputsAndTheirWithholdKeys) {
         {"window = { press = 1 }", "unknown key 'press' in [[at]] window"},
     };
     for (const auto& c : cases)
-        EXPECT_NE(ErrorOf(std::string("[[at]]\nt = 1\n") + c.text + "\n").find(c.error), std::string::npos) << c.text;
+        EXPECT_NE(ErrorOf(std::string("[[at]]\nt = 1\n") + c.text + "\n").find(c.error), std::string::npos)
+            << c.text;
 }
 
 TEST(ScenarioParser, UnknownKeyInAnyTableNamesFileLineAndKey) {

@@ -193,7 +193,8 @@ TEST(SimConnectConnection, ADispatchFromInsideAModalProcedureServesTheOthers) {
         ASSERT_EQ(server.SubscribeToSystemEvent(handles[i], 10 + i, "Pause"), kOk);
         clients[i]->onMessage = [&order, name = std::string(names[i])](const simconnect::Recv& m) {
             if (m.id == simconnect::RECV_ID_EVENT)
-                order.push_back(name + " " + std::to_string(static_cast<const simconnect::RecvEvent&>(m).data));
+                order.push_back(name + " " +
+                                std::to_string(static_cast<const simconnect::RecvEvent&>(m).data));
         };
     }
     server.Dispatch(true);  // the OPENs
@@ -218,9 +219,9 @@ TEST(SimConnectConnection, ADispatchFromInsideAModalProcedureServesTheOthers) {
     server.Dispatch(true);
     order.push_back("frame 4");
     server.Dispatch(true);
-    EXPECT_EQ(order, (std::vector<std::string>{"first 1", "first 11", "modal 1", "last 1", "last 11", "frame 2",
-                                                "first 2", "last 2", "frame 3", "first 3", "last 3", "modal 11",
-                                                "frame 4", "modal 2", "modal 3"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"first 1", "first 11", "modal 1", "last 1", "last 11",
+                                               "frame 2", "first 2", "last 2", "frame 3", "first 3", "last 3",
+                                               "modal 11", "frame 4", "modal 2", "modal 3"}));
 }
 
 }  // namespace
