@@ -114,9 +114,12 @@ win::ATOM WindowSystem::RegisterClass(const win::WNDCLASSEX& cls) {
     return nextAtom_++;
 }
 
-bool WindowSystem::ClassRegistered(const std::u16string& className) const {
-    return std::any_of(classes_.begin(), classes_.end(),
-                       [&](const WindowClass& c) { return EqualsNoCase(c.name, className); });
+bool WindowSystem::ClassRegistered(const std::u16string& className) const { return Class(className) != nullptr; }
+
+const win::WNDCLASSEX* WindowSystem::Class(const std::u16string& className) const {
+    for (const WindowClass& c : classes_)
+        if (EqualsNoCase(c.name, className)) return &c.cls;
+    return nullptr;
 }
 
 // As in Windows, a class with windows still open stays registered.

@@ -142,6 +142,8 @@ public:
     // A child of a window by its text (the nth such), id or client point.
     const Window* FindControl(win::HWND window, const ControlTarget& target) const;
     bool ClassRegistered(const std::u16string& className) const;
+    // A registered class as its module gave it; null when there is none.
+    const win::WNDCLASSEX* Class(const std::u16string& className) const;
     std::size_t ActivationContexts() const { return contexts_.size(); }
     // Failure injection: the next n class registrations or window creations fail.
     void FailRegistrations(int n) { failRegistrations_ = n; }

@@ -47,7 +47,20 @@ TEST_F(ConfigWindowTest, OpensFilledFromTheSettings) {
         EXPECT_EQ(w->text, u"ZR-5B PRX Configuration Menu");
         EXPECT_EQ(w->className, u"ZR5BPRXCM");
         EXPECT_EQ(w->style, 0xC2000800u);
-        EXPECT_EQ(w->commonControls, 6u);
+        EXPECT_EQ(w->commonControls, 6u);  // made under the activation context of the module's manifest
+        // The class: the module's own instance, its icon 8192 (a 32 x 32 image) large and small, the
+        // arrow cursor, the white brush.
+        const win::WNDCLASSEX* cls = windows().Class(u"ZR5BPRXCM");
+        ASSERT_NE(cls, nullptr);
+        EXPECT_EQ(cls->style, win::CS_HREDRAW | win::CS_VREDRAW);
+        EXPECT_NE(cls->instance, nullptr);
+        EXPECT_EQ(cls->icon, cls->smallIcon);
+        std::uint32_t width = 0, height = 0;
+        ASSERT_TRUE(windows().gdi().IconSize(cls->icon, &width, &height));
+        EXPECT_EQ(width, 32u);
+        EXPECT_EQ(height, 32u);
+        EXPECT_EQ(cls->cursor, windows().gdi().SystemCursor(win::IDC_ARROW));
+        EXPECT_EQ(windows().gdi().BrushColor(cls->background), 0xFFFFFFu);
         const Window* track = ControlAt(300, 100);
         ASSERT_NE(track, nullptr);
         EXPECT_EQ(track->className, u"msctls_trackbar32");

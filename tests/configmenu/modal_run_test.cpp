@@ -154,6 +154,19 @@ TEST_F(ModalRunTest, NoActivationContextOrNoDialogModeOpensNothing) {
     }
 }
 
+// A stop without a window ever opened removes the menu item and closes the connection.
+TEST_F(ModalRunTest, AStopWithoutAWindowOnlyRemovesTheMenuItemAndTheConnection) {
+    Start();
+    host().Stop();
+    EXPECT_FALSE(host().SimConnect().HasConnection(configmenu_test::kClient));
+    const auto& menus = host().SimConnect().Journal().menus;
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[1].action, "remove");
+    EXPECT_EQ(menus[1].id, 0u);
+    EXPECT_TRUE(host().Events().OfKind("window").empty());
+    EXPECT_TRUE(DialogModes().empty());
+}
+
 // Without SimConnect there is no menu item; the settings file still loads.
 TEST_F(ModalRunTest, WithoutSimConnectTheSettingsStillLoad) {
     simhost::HostConfig config = Config();
