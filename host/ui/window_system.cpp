@@ -1,6 +1,7 @@
 #include "host/ui/window_system.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "host/ui/text16.h"
@@ -114,7 +115,9 @@ win::ATOM WindowSystem::RegisterClass(const win::WNDCLASSEX& cls) {
     return nextAtom_++;
 }
 
-bool WindowSystem::ClassRegistered(const std::u16string& className) const { return Class(className) != nullptr; }
+bool WindowSystem::ClassRegistered(const std::u16string& className) const {
+    return Class(className) != nullptr;
+}
 
 const win::WNDCLASSEX* WindowSystem::Class(const std::u16string& className) const {
     for (const WindowClass& c : classes_)
@@ -424,8 +427,11 @@ void WindowSystem::DeliverPaint(Window& w) {
     if (after->painted) return;
     after->painted = true;
     if (!TopLevel(*after)) return;
-    const std::string file =
-        ToUtf8(after->className.c_str()) + "_" + std::to_string(++opened_[after->className]) + ".png";
+    // Named after the class, which is the module's: only letters, digits, "-" and "_" reach the file name.
+    std::string file = ToUtf8(after->className.c_str());
+    for (char& c : file)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+    file += "_" + std::to_string(++opened_[after->className]) + ".png";
     WriteImage(handle, file);
 }
 
