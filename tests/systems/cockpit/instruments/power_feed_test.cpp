@@ -123,6 +123,26 @@ TEST_F(PowerFeed, ACanopyLightSupplyChangeRecomputesEveryLight) {
     }
 }
 
+// Module stop unloads ZR5B_mod with its block: the feed lets go of it, and
+// the next start's first frame takes the block of the module loaded then.
+TEST_F(PowerFeed, ModuleStopLetsGoOfTheUnloadedBlock) {
+    SetBuses({1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0});
+    UpdatePowerFeed(0.0);
+    EXPECT_EQ(g_powerFeed.block, &g_world.block);
+    ResetPowerFeed();
+    EXPECT_EQ(g_powerFeed.block, nullptr);
+    EXPECT_EQ(g_powerFeed.initTime, -1.0);
+    static PrxDataBlock reloaded{};
+    reloaded.busPower[3] = 0.5;
+    g_lifeCycle.flightModel.GetPRXDATAAddress = [](void** out) {
+        *out = &reloaded;
+        return 0;
+    };
+    UpdatePowerFeed(100.0);
+    EXPECT_EQ(g_powerFeed.block, &reloaded);
+    EXPECT_EQ(g_instruments.power, 0.5);
+}
+
 // A key binding toggles the switch at each press; a following controller
 // binding sets it from the control whenever the control changes.
 TEST_F(PowerFeed, TheBatterySwitchFollowsItsBinding) {
