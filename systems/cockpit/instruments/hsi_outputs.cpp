@@ -22,18 +22,24 @@ std::int32_t ToFromIndication(double bearingToStation, double course) {
     return std::fabs(Wrap180(bearingToStation - course)) > 90.0 ? kFrom : kTo;
 }
 
+// Without a measured distance the window shows its flag and the distance
+// keeps its last value.
+void ShowDistance(InstrumentState& in, int seat, bool valid, double nm) {
+    in.distanceOff[seat] = valid ? 0 : 1;
+    if (valid) in.distance[seat] = nm;
+}
+
+void NoStation(InstrumentState& in, int seat) {
+    in.bearingPointer[seat] = 0.0;
+    in.courseDeviation[seat] = 0.0;
+    in.toFrom[seat] = kNoToFrom;
+}
+
 void NavSeat(InstrumentState& in, int seat) {
     const NavReceiverState& nav = g_navReceiver;
-    if (nav.hasDme != 0) {
-        in.distance[seat] = nav.dme;
-        in.distanceOff[seat] = 0;
-    } else {
-        in.distanceOff[seat] = 1;  // the distance keeps its last value
-    }
+    ShowDistance(in, seat, nav.hasDme != 0, nav.dme);
     if (nav.hasNav == 0) {
-        in.bearingPointer[seat] = 0.0;
-        in.courseDeviation[seat] = 0.0;
-        in.toFrom[seat] = kNoToFrom;
+        NoStation(in, seat);
         in.glideSlopeDeviation[seat] = 0.0;
         return;
     }
@@ -49,20 +55,13 @@ void NavSeat(InstrumentState& in, int seat) {
 
 void TacanSeat(InstrumentState& in, int seat) {
     const TacanState& tacan = g_tacan;
-    if (tacan.dmeValid != 0) {
-        in.distance[seat] = tacan.dme;
-        in.distanceOff[seat] = 0;
-    } else {
-        in.distanceOff[seat] = 1;
-    }
+    ShowDistance(in, seat, tacan.dmeValid != 0, tacan.dme);
     if (tacan.received != 0) {
         in.courseDeviation[seat] = Clamp1(RadialDeviation(tacan.radial, in.course[seat]) / kVorFullScale);
         in.toFrom[seat] = ToFromIndication(tacan.bearing, in.course[seat]);
         in.bearingPointer[seat] = tacan.bearing;
     } else {
-        in.bearingPointer[seat] = 0.0;
-        in.courseDeviation[seat] = 0.0;
-        in.toFrom[seat] = kNoToFrom;
+        NoStation(in, seat);
     }
     in.glideSlopeDeviation[seat] = 0.0;
 }
