@@ -11,7 +11,7 @@
 #include "host/devices/click_sounds.h"
 #include "host/devices/system_sounds.h"
 #include "host/devices/wav.h"
-#include "host/world/cameras_config.h"
+#include "host/world/config/cameras_config.h"
 #include "tests/host/test_host.h"
 
 namespace simhost {

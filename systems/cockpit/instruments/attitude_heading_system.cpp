@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "systems/cockpit/instruments/instrument_steps.h"
-#include "systems/core/general_file.h"
-#include "systems/core/misc_file.h"
-#include "systems/core/variable_registry.h"
+#include "systems/core/config/general_file.h"
+#include "systems/core/config/misc_file.h"
+#include "systems/core/registry/variable_registry.h"
 
 namespace {
 

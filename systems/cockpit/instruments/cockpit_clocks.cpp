@@ -7,7 +7,7 @@
 #include "platform/gauge.h"
 #include "platform/win.h"
 #include "systems/cockpit/instruments/instrument_steps.h"
-#include "systems/core/variable_registry.h"
+#include "systems/core/registry/variable_registry.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "platform/text.h"
-#include "systems/cockpit/control_sounds.h"
+#include "systems/cockpit/seat/control_sounds.h"
 #include "systems/cockpit/instruments/instrument_steps.h"
-#include "systems/core/variable_registry.h"
+#include "systems/core/registry/variable_registry.h"
 
 namespace {
 

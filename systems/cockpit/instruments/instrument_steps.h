@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "systems/cockpit/instruments/instrument_records.h"
-#include "systems/core/variable_index.h"
+#include "systems/core/registry/variable_index.h"
 
 inline constexpr double kDegreesPerRadian = 57.29577951308232;
 inline constexpr double kRadiansPerDegree = 0.017453292519943295;

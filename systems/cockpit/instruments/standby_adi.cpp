@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "systems/cockpit/instruments/instrument_steps.h"
-#include "systems/core/general_file.h"
-#include "systems/core/variable_registry.h"
+#include "systems/core/config/general_file.h"
+#include "systems/core/registry/variable_registry.h"
 
 namespace {
 

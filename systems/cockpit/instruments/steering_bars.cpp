@@ -7,7 +7,7 @@
 
 #include "systems/cockpit/instruments/instrument_steps.h"
 #include "systems/cockpit/radios/radio_records.h"
-#include "systems/core/variable_registry.h"
+#include "systems/core/registry/variable_registry.h"
 
 namespace {
 

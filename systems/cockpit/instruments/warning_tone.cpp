@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "systems/cockpit/instruments/instrument_records.h"
-#include "systems/core/audio_config.h"
-#include "systems/core/config_folder.h"
-#include "systems/core/core_records.h"
-#include "systems/core/variable_registry.h"
+#include "systems/core/config/audio_config.h"
+#include "systems/core/config/config_folder.h"
+#include "systems/core/lifecycle/lifecycle_records.h"
+#include "systems/core/registry/variable_registry.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "interface/prx_data_block.h"
 #include "interface/shared_state_block.h"
 #include "platform/win.h"
-#include "systems/core/general_file.h"
-#include "systems/core/misc_file.h"
-#include "systems/core/variable_index.h"
+#include "systems/core/config/general_file.h"
+#include "systems/core/config/misc_file.h"
+#include "systems/core/registry/variable_index.h"
 
 namespace instrument_test {
 

@@ -10,8 +10,8 @@
 #include "systems/cockpit/lighting/light_table.h"
 #include "systems/cockpit/lighting/lighting_records.h"
 #include "systems/cockpit/radios/radio_records.h"
-#include "systems/core/core_records.h"
-#include "systems/core/input_records.h"
+#include "systems/core/controls/input_records.h"
+#include "systems/core/lifecycle/lifecycle_records.h"
 #include "tests/systems/cockpit/instruments/instrument_doubles.h"
 
 namespace {
