@@ -80,6 +80,11 @@ void UpdateWarningTone(double now) {
     EvaluateWarningTone(tone);
 }
 
+void SilenceWarningToneForPause(bool paused) {
+    soundkit::Sound* sound = g_warningTone.sound;
+    if (paused && IsTrackedSoundPlaying(sound)) soundkit::SetVolume(sound, kSilent);
+}
+
 // The state starts afresh, so that the next module start loads the tone
 // again and never plays the released one.
 void ReleaseWarningTone() {

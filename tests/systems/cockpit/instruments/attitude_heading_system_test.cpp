@@ -9,11 +9,11 @@
 
 #include <cmath>
 
-#include "systems/cockpit/seat/camera_seat.h"
 #include "systems/cockpit/instruments/instrument_controls.h"
 #include "systems/cockpit/instruments/instrument_records.h"
 #include "systems/cockpit/lighting/light_table.h"
 #include "systems/cockpit/radios/radio_records.h"
+#include "systems/cockpit/seat/camera_seat.h"
 #include "systems/core/controls/input_records.h"
 #include "tests/systems/cockpit/instruments/instrument_doubles.h"
 

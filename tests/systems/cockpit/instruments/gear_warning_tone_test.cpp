@@ -1,6 +1,7 @@
 // The gear warning tone in the host with the stub flight model: it loads
 // the host's installed tone, sounds in a loop while the gear is up at low
-// speed, altitude and engine speed, stops for the silence button, and module
+// speed, altitude and engine speed, falls silent during a pause, stops for
+// the silence button, and module
 // stop releases it: the next start loads it anew and never plays the
 // released one.
 #include <gtest/gtest.h>
@@ -68,6 +69,21 @@ TEST_F(GearWarningTone, TheInstalledToneLoopsUntilSilenced) {
     const std::vector<ToneCall> next = Calls();
     ASSERT_EQ(next.size(), 1u);
     EXPECT_EQ(next[0].action, "volume");
+
+    // Paused, no frame runs the tone: the pause silences it, and the first
+    // frame after it gives it its volume again.
+    host().Pause(true);
+    host().Frame();
+    host().Frame();
+    const std::vector<ToneCall> paused = Calls();
+    ASSERT_EQ(paused.size(), 1u);
+    EXPECT_EQ(paused[0].action, "volume");
+    EXPECT_EQ(paused[0].volume, -10000);
+    host().Pause(false);
+    host().Frame();
+    const std::vector<ToneCall> resumed = Calls();
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_EQ(resumed[0].volume, 0);
 
     host().Click(0x1106C, false);  // the silence button
     host().Frame();

@@ -4,15 +4,15 @@
 
 #include "platform/gauge.h"
 #include "platform/soundkit.h"
-#include "systems/cockpit/seat/camera_seat.h"
-#include "systems/cockpit/seat/control_sounds.h"
 #include "systems/cockpit/instruments/instrument_records.h"
 #include "systems/cockpit/lighting/light_table.h"
 #include "systems/cockpit/lighting/lighting_records.h"
 #include "systems/cockpit/radios/radio_records.h"
+#include "systems/cockpit/seat/camera_seat.h"
+#include "systems/cockpit/seat/control_sounds.h"
 #include "systems/core/config/config_folder.h"
-#include "systems/core/lifecycle/lifecycle_records.h"
 #include "systems/core/controls/input_records.h"
+#include "systems/core/lifecycle/lifecycle_records.h"
 #include "systems/core/registry/variable_registry.h"
 
 namespace instrument_test {

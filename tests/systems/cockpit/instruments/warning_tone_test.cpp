@@ -118,6 +118,21 @@ TEST_F(WarningTone, OutsideTheCockpitViewOrPausedItRunsOnSilently) {
     EXPECT_EQ(Update(2.0), (Calls{{"volume", -10000, false}}));
 }
 
+// No frame evaluates the tone while paused: the pause itself silences it.
+TEST_F(WarningTone, APauseSilencesASoundingToneAtOnce) {
+    Update(0.0);
+    g_world.sounds.clear();
+    SilenceWarningToneForPause(false);
+    EXPECT_EQ(g_world.sounds, Calls{});
+    SilenceWarningToneForPause(true);
+    EXPECT_EQ(g_world.sounds, (Calls{{"volume", -10000, false}}));
+    Gear(100.0);
+    Update(1.0);
+    g_world.sounds.clear();
+    SilenceWarningToneForPause(true);  // stopped: nothing to silence
+    EXPECT_EQ(g_world.sounds, Calls{});
+}
+
 // "WCA" lowers the tone as the ambient setting lowers the flight model's
 // sounds: 4000 x (1 - WCA^0.3 x 0.2513) hundredths of a decibel.
 TEST_F(WarningTone, TheVolumeSettingLowersTheTone) {
