@@ -22,7 +22,8 @@ constexpr double kTumbleRate = 0.025;        // degrees per second
 constexpr double kTumbleLimit = 30.0;        // degrees
 constexpr double kCagedWithin = 1.0;         // degrees
 constexpr double kCageRate = 0.5;            // of the value per second
-// More steps than any display can need at any frame rate down to 10 kHz.
+// Enough steps to bring any display (at most 180 degrees) within 1 degree at
+// up to 5000 frames a second.
 constexpr int kMaxCageSteps = 100000;
 
 double TowardsZero(double value, double step) { return value > 0.0 ? value - step : value + step; }
