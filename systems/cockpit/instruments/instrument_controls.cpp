@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/text.h"
-#include "systems/cockpit/seat/control_sounds.h"
 #include "systems/cockpit/instruments/instrument_steps.h"
+#include "systems/cockpit/seat/control_sounds.h"
 #include "systems/core/registry/variable_registry.h"
 
 namespace {

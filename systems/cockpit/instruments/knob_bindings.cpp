@@ -3,9 +3,9 @@
 // 1.5 s once every frame, in the seat the eye is in.
 #include <cmath>
 
-#include "systems/cockpit/seat/camera_seat.h"
 #include "systems/cockpit/instruments/instrument_controls.h"
 #include "systems/cockpit/instruments/instrument_steps.h"
+#include "systems/cockpit/seat/camera_seat.h"
 #include "systems/core/controls/input_commands.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "systems/cockpit/lighting/light_table.h"
 #include "systems/cockpit/lighting/lighting_records.h"
 #include "systems/cockpit/radios/radio_records.h"
-#include "systems/core/controls/input_records.h"
-#include "systems/core/lifecycle/lifecycle_records.h"
-#include "systems/core/exports/custom_input_steps.h"
 #include "systems/core/config/general_file.h"
 #include "systems/core/controls/input_commands.h"
+#include "systems/core/controls/input_records.h"
+#include "systems/core/exports/custom_input_steps.h"
+#include "systems/core/lifecycle/lifecycle_records.h"
 #include "systems/core/registry/variable_registry.h"
 
 namespace {

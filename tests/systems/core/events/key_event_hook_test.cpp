@@ -92,8 +92,8 @@ TEST_F(KeyEventHookTest, TheCourseAndHeadingKeysTurnBothHsis) {
         host().Click(event, false);
         host().Frame();
     };
-    click(0x1107E);  // front course down: 359
-    click(0x110F5);  // rear course down: 359
+    click(0x1107E);             // front course down: 359
+    click(0x110F5);             // rear course down: 359
     host().KeyEvent(65663, 0);  // course up: both 0
     click(0x1107F);
     click(0x110F6);
