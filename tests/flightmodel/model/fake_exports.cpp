@@ -1,5 +1,7 @@
 #include "tests/flightmodel/model/fake_exports.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "flightmodel/model/aerodynamics/aerodynamics_records.h"
@@ -99,6 +101,14 @@ double FakeExports::Last(const std::string& what) const {
     for (auto it = calls.rbegin(); it != calls.rend(); ++it)
         if (it->what == what) return it->value;
     return std::nan("");
+}
+
+bool FakeExports::Wrote(const std::string& what) const { return !std::isnan(Last(what)); }
+
+double FakeExports::Written(const std::string& what) const {
+    const double value = Last(what);
+    if (std::isnan(value)) ADD_FAILURE() << "not written: " << what;
+    return value;
 }
 
 FakeExports& Fake() { return g_fake; }

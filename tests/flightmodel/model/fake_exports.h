@@ -31,6 +31,10 @@ struct FakeExports {
     std::vector<double> All(const std::string& what) const;
     // The value of the last call recorded under this label; NaN when there is none.
     double Last(const std::string& what) const;
+    // Whether a call was recorded under this label.
+    bool Wrote(const std::string& what) const;
+    // The value of the last call recorded under this label; a test failure when there is none.
+    double Written(const std::string& what) const;
 };
 
 // The fake in use; InstallFakeExports binds every slot to it and clears it.

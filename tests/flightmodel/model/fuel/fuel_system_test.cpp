@@ -29,11 +29,7 @@ protected:
         g_fuel.previousWholeSecond = 1000.0;
     }
     void TearDown() override { ResetModel(); }
-    static double Written(const std::string& what) {
-        const double v = Fake().Last(what);
-        if (v != v) ADD_FAILURE() << "not written: " << what;
-        return v;
-    }
+    static double Written(const std::string& what) { return Fake().Written(what); }
     const EngineFrameValues f{kDt, 0.0, 0.0};
 };
 

@@ -59,11 +59,7 @@ protected:
             g_simState.zuluTime += g_simState.dt;
         }
     }
-    // The last value written in the last frame under "set L:NAME", "set L#N", "set light N" or "def N".
-    static double Written(const std::string& what) {
-        const double v = Fake().Last(what);
-        if (v != v) ADD_FAILURE() << "not written: " << what;
-        return v;
-    }
-    static bool WasWritten(const std::string& what) { return Fake().Last(what) == Fake().Last(what); }
+    // The last value written in the last frame under "set L:NAME", "set L#N", "set light N", "def N".
+    static double Written(const std::string& what) { return Fake().Written(what); }
+    static bool WasWritten(const std::string& what) { return Fake().Wrote(what); }
 };
