@@ -55,13 +55,13 @@ TEST_F(SoundEventFrameTest, TheSilenceRule) {
         double simOn, attenuation;
         bool silent, latchesCleared;
     };
-    for (const Case& c : {Case{"first frame", 0.0, 0.0, true, true},
-                          Case{"first frame, attenuated", 0.0, 0.5, true, false},
-                          Case{"no ambient volume", 1.0, 1.0, true, false},
-                          Case{"first frame, attenuation not a number", 0.0, nan, true, true},
-                          Case{"running, attenuation not a number", 1.0, nan, false, false},
-                          Case{"running, attenuated", 1.0, 0.5, false, false},
-                          Case{"running, nearly silent", 1.0, 0.999, false, false}}) {
+    for (const Case& c :
+         {Case{"first frame", 0.0, 0.0, true, true}, Case{"first frame, attenuated", 0.0, 0.5, true, false},
+          Case{"no ambient volume", 1.0, 1.0, true, false},
+          Case{"first frame, attenuation not a number", 0.0, nan, true, true},
+          Case{"running, attenuation not a number", 1.0, nan, false, false},
+          Case{"running, attenuated", 1.0, 0.5, false, false},
+          Case{"running, nearly silent", 1.0, 0.999, false, false}}) {
         SCOPED_TRACE(c.name);
         Fake().calls.clear();
         g_simState.simOn = c.simOn;

@@ -45,7 +45,8 @@ TEST(SoundModule, AfterAPauseTheChannelsWithoutALawStaySilent) {
     const auto writes = run.NamedWrites("XMLSND");
     for (std::size_t i = atPause; i < writes.size(); ++i)
         for (int channel : {1, 2, 4, 32, 33})
-            EXPECT_NE(writes[i].name.rfind("XMLSND" + std::to_string(channel) + "_", 0), 0u) << writes[i].name;
+            EXPECT_NE(writes[i].name.rfind("XMLSND" + std::to_string(channel) + "_", 0), 0u)
+                << writes[i].name;
     for (int channel : {1, 2, 4, 32, 33}) EXPECT_EQ(run.Read(Volume(channel)), -10000.0);
 }
 

@@ -95,8 +95,10 @@ TEST_P(EnginePans, FollowTheLookDirectionInsideTheCockpit) {
 
 INSTANTIATE_TEST_SUITE_P(Azimuths, EnginePans,
                          testing::Values(PanCase{0.0, -5555.56, 5555.56}, PanCase{90.0, 4444.44, 4444.44},
-                                         PanCase{-90.0, -4444.44, -4444.44}, PanCase{170.0, 10000.0, -4444.44},
-                                         PanCase{-170.0, 4444.44, -6666.67}, PanCase{-40.0, -10000.0, 1111.11}));
+                                         PanCase{-90.0, -4444.44, -4444.44},
+                                         PanCase{170.0, 10000.0, -4444.44},
+                                         PanCase{-170.0, 4444.44, -6666.67},
+                                         PanCase{-40.0, -10000.0, 1111.11}));
 
 TEST(StereoPan, IsCentredStraightAheadAndFullAtNinetyDegrees) {
     EXPECT_NEAR(StereoPan(0.0, 0.0, 1.0), 0.0, 1e-9);

@@ -214,8 +214,7 @@ TEST_F(FlapOverSpeed, NoDamageWithinTheAllowedAngleOrWithoutTheOption) {
 TEST_F(FlapOverSpeed, AScheduledFlapFailureWaitsWhileTheFlapsAreOverSped) {
     Schedule("FLP", 1.0, 0.0, 1.0);
     StartFlight();
-    Request(kPrxFlp);
-    Frame();
+    FailByRequest({kPrxFlp});
     EXPECT_EQ(g_failureSchedule[kPrxFlp].applied, 0.0);
     EXPECT_EQ(g_failureEffects.leftFlapJammed, 1.0);
     g_airData.keasKt = 250.0;

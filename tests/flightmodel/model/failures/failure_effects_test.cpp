@@ -248,10 +248,7 @@ TEST_P(FailureEffectsTest, EveryOutcomeOfTheFailureIsOneTheTableAllows) {
     const EffectCase& c = GetParam();
     for (std::int64_t start = 0; start < 25; ++start) {
         SCOPED_TRACE(start);
-        ResetModel();
-        InstallFakeExports();
-        SetZulu(kStartZulu);
-        StartCalendarAt(kStartCalendar + 15485863 * start);
+        Restart(kStartCalendar + 15485863 * start);
         Setting("REALISM", 0.1);
         Schedule(c.prefix, 1.0, 0.0, c.level);
         g_flightControls.stabilatorDeg = kStabilatorDeg;
@@ -263,8 +260,7 @@ TEST_P(FailureEffectsTest, EveryOutcomeOfTheFailureIsOneTheTableAllows) {
         g_landingGear.rightPosition = kRight;
         StartFlight();
         g_landingGear.gearHydraulicDamage = c.hardLanding ? 1.0 : 0.0;
-        Request(c.slot);
-        Frame();
+        FailByRequest({c.slot});
         if (c.slot != kPrxPw) {
             EXPECT_EQ(g_failureSchedule[c.slot].applied, 1.0);
             EXPECT_EQ(Published(c.slot), c.level);
@@ -300,8 +296,7 @@ TEST_F(FailureModelTest, ACollapsedLegHoldsBackTheLandingGearEffects) {
     Schedule("LG", 1.0, 0.0, 2.0);
     StartFlight();
     g_landingGear.leftGearCollapsed = 1.0;
-    Request(kPrxLg);
-    Frame();
+    FailByRequest({kPrxLg});
     EXPECT_EQ(Published(kPrxLg), 2.0);
     EXPECT_EQ(g_failureSchedule[kPrxLg].applied, 0.0);
     g_landingGear.leftGearCollapsed = 0.0;

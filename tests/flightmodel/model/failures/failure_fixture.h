@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "flightmodel/model/enginestart/engine_start_records.h"
@@ -88,6 +89,21 @@ protected:
 
     static double Published(int slot) { return g_prxData.failureState[slot]; }
     static void Request(int slot) { g_prxData.failureState[slot] = -1.0; }
+    // Requests for these systems, then a frame: each fails in it if its mode was 1 already.
+    void FailByRequest(std::initializer_list<int> slots) {
+        for (int slot : slots) Request(slot);
+        Frame();
+    }
+
+    // Every record back to its value at load and the clocks at their start,
+    // for another case of the same test.
+    void Restart(std::int64_t calendar = kStartCalendar) {
+        ResetModel();
+        InstallFakeExports();
+        SetZulu(kStartZulu);
+        StartCalendarAt(calendar);
+        clockStopped_ = false;
+    }
 
 private:
     double zulu_ = kStartZulu;

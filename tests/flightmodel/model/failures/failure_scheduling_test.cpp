@@ -31,7 +31,20 @@ double EngineTree() {
                      fx.leftNozzleFailed, fx.rightNozzleFailed});
 }
 
-using FailureScheduling = FailureModelTest;
+class FailureScheduling : public FailureModelTest {
+protected:
+    // A frame at a realism of 0.5 (factor 1) with the clock stopped, so that
+    // no system draws again: only this system's draw can pass its thresholds.
+    void FrameWithOneDraw(int slot, double draw) {
+        Restart();
+        Setting("REALISM", 0.5);
+        StopClock();
+        StartFlight();
+        for (FailureSchedule& s : g_failureSchedule) s.randomDraw = 1e9;
+        g_failureSchedule[slot].randomDraw = draw;
+        Frame();
+    }
+};
 
 TEST_F(FailureScheduling, WithRealismAtZeroNothingFails) {
     for (const char* prefix : kPrefixes) Schedule(prefix, 1.0, 1.0, 2.0);
@@ -54,9 +67,7 @@ TEST_F(FailureScheduling, ModeOneFailsOnceMoreThanTheFailureTimeIsCounted) {
     };
     for (const Case& c : {Case{1.0, 1.0, 0.0}, Case{2.0, 2.0, 1.0}, Case{5.0, 2.0, 1.0}}) {
         SCOPED_TRACE(c.levelSetting);
-        ResetModel();
-        InstallFakeExports();
-        SetZulu(kStartZulu);
+        Restart();
         Setting("REALISM", 0.1);
         Schedule("AB", 1.0, 1.0, c.levelSetting);
         StartFlight();
@@ -97,10 +108,7 @@ TEST_F(FailureScheduling, ChangingTheModeRestartsTheCount) {
 TEST_F(FailureScheduling, ModeTwoFailsAtARandomMomentWithinTheFailureTime) {
     for (std::int64_t start = 0; start < 20; ++start) {
         SCOPED_TRACE(start);
-        ResetModel();
-        InstallFakeExports();
-        SetZulu(kStartZulu);
-        StartCalendarAt(kStartCalendar + 7919 * start);
+        Restart(kStartCalendar + 7919 * start);
         Setting("REALISM", 0.1);
         Schedule("AB", 2.0, 1.0, 2.0);
         StartFlight();
@@ -116,9 +124,7 @@ TEST_F(FailureScheduling, ModeTwoFailsAtARandomMomentWithinTheFailureTime) {
 TEST_F(FailureScheduling, ModeTwoWithTimeZeroFailsWithinTheDrawsRange) {
     for (double minutes : {0.0, 1e308}) {
         SCOPED_TRACE(minutes);
-        ResetModel();
-        InstallFakeExports();
-        SetZulu(kStartZulu);
+        Restart();
         Setting("REALISM", 0.1);
         Schedule("AB", 2.0, minutes, 1.0);
         StartFlight(1.0);
@@ -135,9 +141,7 @@ TEST_F(FailureScheduling, ModeTwoWithTimeZeroFailsWithinTheDrawsRange) {
 TEST_F(FailureScheduling, ModeTwoWithAFailureTimeBelowOneSecondFailsAtOnce) {
     for (double minutes : {0.005, -0.005, 1e-300}) {
         SCOPED_TRACE(minutes);
-        ResetModel();
-        InstallFakeExports();
-        SetZulu(kStartZulu);
+        Restart();
         Setting("REALISM", 0.1);
         Schedule("AB", 2.0, minutes, 2.0);
         Schedule("SAS", 7.0, minutes, 1.0);
@@ -153,8 +157,7 @@ TEST_F(FailureScheduling, ARequestFailsASystemAtOnceWhoseModeIsOne) {
     Schedule("AB", 1.0, 0.0, 2.0);
     StartFlight();
     EXPECT_EQ(Published(kPrxAb), 0.0);
-    Request(kPrxAb);
-    Frame();
+    FailByRequest({kPrxAb});
     EXPECT_EQ(Published(kPrxAb), 2.0);  // the request replaced by the new state
     EXPECT_EQ(g_failureEffects.speedBrakeJammed, 1.0);
 }
@@ -163,12 +166,10 @@ TEST_F(FailureScheduling, ARequestRestartsTheCountOfAnotherModeFirst) {
     Setting("REALISM", 0.1);
     Schedule("AB", 0.0, 0.0, 2.0);
     StartFlight();
-    Request(kPrxAb);
-    Frame();
+    FailByRequest({kPrxAb});
     EXPECT_EQ(Published(kPrxAb), 0.0);
     EXPECT_EQ(g_failureSchedule[kPrxAb].previousMode, 1.0);
-    Request(kPrxAb);
-    Frame();
+    FailByRequest({kPrxAb});
     EXPECT_EQ(Published(kPrxAb), 2.0);
 }
 
@@ -176,8 +177,7 @@ TEST_F(FailureScheduling, ARequestBeforeFailuresAreScheduledIsConsumed) {
     Setting("REALISM", 0.5);
     Schedule("RUD", 1.0, 0.0, 1.0);
     Frame(0.25, 0.0);
-    Request(kPrxRud);
-    Frame();
+    FailByRequest({kPrxRud});
     EXPECT_EQ(Published(kPrxRud), 0.0);
 }
 
@@ -189,9 +189,7 @@ TEST_F(FailureScheduling, LoweringAFailedSystemsModeRepairsEveryFailureOneFrameL
     Schedule("AB", 1.0, 0.0, 2.0);
     Schedule("SAS", 1.0, 0.0, 1.0);
     StartFlight();
-    Request(kPrxAb);
-    Request(kPrxSas);
-    Frame();
+    FailByRequest({kPrxAb, kPrxSas});
     ASSERT_EQ(Published(kPrxAb), 2.0);
     ASSERT_EQ(Published(kPrxSas), 1.0);
     FailureEffects& fx = g_failureEffects;
@@ -237,15 +235,11 @@ TEST_F(FailureScheduling, LoweringAFailedSystemsModeRepairsEveryFailureOneFrameL
 TEST_F(FailureScheduling, LoweringTheEnginesModeRepairsTheirDamage) {
     for (std::int64_t start = 0; start < 12; ++start) {
         SCOPED_TRACE(start);
-        ResetModel();
-        InstallFakeExports();
-        SetZulu(kStartZulu);
-        StartCalendarAt(kStartCalendar + 104729 * start);
+        Restart(kStartCalendar + 104729 * start);
         Setting("REALISM", 0.1);
         Schedule("PW", 1.0, 0.0, 2.0);
         StartFlight();
-        Request(kPrxPw);
-        Frame();
+        FailByRequest({kPrxPw});
         ASSERT_GT(Published(kPrxPw), 0.0);
         Setting("PW_DMG_OPT", 0.0);
         Frame();
@@ -258,14 +252,11 @@ TEST_F(FailureScheduling, LoweringTheEnginesModeRepairsTheirDamage) {
 TEST_F(FailureScheduling, AFullResetWhileTheSimulationIsOffOrInCrashLimbo) {
     for (const bool limbo : {false, true}) {
         SCOPED_TRACE(limbo);
-        ResetModel();
-        InstallFakeExports();
-        SetZulu(kStartZulu);
+        Restart();
         Setting("REALISM", 0.1);
         Schedule("AB", 1.0, 0.0, 2.0);
         StartFlight();
-        Request(kPrxAb);
-        Frame();
+        FailByRequest({kPrxAb});
         ASSERT_EQ(Published(kPrxAb), 2.0);
         g_failureEffects.rightNozzleFailed = 1.0;
         g_landingGear.noseGearCollapsed = g_landingGear.leftGearCollapsed = g_landingGear.rightGearCollapsed =
@@ -296,9 +287,7 @@ TEST_F(FailureScheduling, RealismAtZeroClearsThePublishedLevelsButTheElectricalO
     Schedule("AB", 1.0, 0.0, 2.0);
     Schedule("ELEC", 1.0, 0.0, 2.0);
     StartFlight();
-    Request(kPrxAb);
-    Request(kPrxElec);
-    Frame();
+    FailByRequest({kPrxAb, kPrxElec});
     ASSERT_EQ(Published(kPrxAb), 2.0);
     ASSERT_EQ(Published(kPrxElec), 2.0);
     Setting("REALISM", 0.0);
@@ -350,7 +339,6 @@ TEST(FailureThresholds, AreTheRealismFactorTimesTheBaseValues) {
     EXPECT_EQ(LowThreshold(kPrxSas, 0.55), 5.0);
 }
 
-// With the clock stopped no system draws again, so the test sets the draws.
 TEST_F(FailureScheduling, ARateDrawFailsASystemAtItsThresholds) {
     struct Case {
         int slot;
@@ -362,15 +350,7 @@ TEST_F(FailureScheduling, ARateDrawFailsASystemAtItsThresholds) {
           Case{kPrxElec, 101, 1}, Case{kPrxHyd, 144, 1}, Case{kPrxHyd, 145, 0}, Case{kPrxAirframe, 9, 2},
           Case{kPrxAirframe, 19, 0}, Case{kPrxAb, 0, 0}}) {
         SCOPED_TRACE(std::string(kPrefixes[c.slot]) + " " + std::to_string(c.draw));
-        ResetModel();
-        InstallFakeExports();
-        SetZulu(kStartZulu);
-        Setting("REALISM", 0.5);
-        StopClock();
-        StartFlight();
-        for (FailureSchedule& s : g_failureSchedule) s.randomDraw = 1e9;
-        g_failureSchedule[c.slot].randomDraw = c.draw;
-        Frame();
+        FrameWithOneDraw(c.slot, c.draw);
         for (int slot = 0; slot < kPrxFailureSlots; ++slot)
             EXPECT_EQ(Published(slot), slot == c.slot ? c.level : 0.0) << kPrefixes[slot];
     }
@@ -382,15 +362,7 @@ TEST_F(FailureScheduling, TheEnginesRateDrawPicksTheirTree) {
     };
     for (const Case& c : {Case{830, 1}, Case{301, 1}, Case{300, 2}, Case{1, 2}, Case{831, 0}}) {
         SCOPED_TRACE(c.draw);
-        ResetModel();
-        InstallFakeExports();
-        SetZulu(kStartZulu);
-        Setting("REALISM", 0.5);
-        StopClock();
-        StartFlight();
-        for (FailureSchedule& s : g_failureSchedule) s.randomDraw = 1e9;
-        g_failureSchedule[kPrxPw].randomDraw = c.draw;
-        Frame();
+        FrameWithOneDraw(kPrxPw, c.draw);
         EXPECT_EQ(EngineTree(), c.tree);
     }
 }
@@ -431,9 +403,7 @@ TEST_F(FailureScheduling, TheRealismSetsTheRateOfRandomFailures) {
     RunUntilZulu(1604.0, 1.0);
     EXPECT_GT(Published(kPrxPw), 0.0);
 
-    ResetModel();
-    InstallFakeExports();
-    SetZulu(kStartZulu);
+    Restart();
     Setting("REALISM", 0.1);
     StartFlight(1.0);
     RunUntilZulu(kStartZulu + 3600.0, 1.0);
