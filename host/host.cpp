@@ -275,6 +275,7 @@ void Host::Impl::MergeJournal() {
     SimConnectJournal& j = server.Journal();
     for (; mergedSetData_ < j.setData.size(); ++mergedSetData_) {
         const auto& e = j.setData[mergedSetData_];
+        if (!setDataRule.Records(e)) continue;
         events.Add({e.t,
                     "simconnect_set",
                     {{"definition", std::int64_t{e.definition}},

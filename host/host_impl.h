@@ -12,6 +12,7 @@
 #include "host/gauges/gauge_system.h"
 #include "host/pdk/provider.h"
 #include "host/simconnect/server.h"
+#include "host/simconnect/set_data_rule.h"
 #include "host/ui/message_boxes.h"
 #include "host/ui/windows.h"
 #include "host/world/calculator.h"
@@ -62,6 +63,7 @@ struct Host::Impl final : SimFunctionSource {
     Traffic traffic;
     SimConnectPort port;
     SimConnectServer server;
+    SetDataRule setDataRule{config.setDataEvery, config.allSetData};
     SimModules simModules;
     EyepointRecord eyepoint{};
 

@@ -1,5 +1,6 @@
 #include "host/record/summary.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include "host/record/json.h"
@@ -32,6 +33,15 @@ std::string SummaryJson(const RunSummary& s) {
     AppendJsonNumber(out, s.peakRssMib);
     out += "\n}\n";
     return out;
+}
+
+std::string EndLine(const RunSummary& s, const std::string& outDir) {
+    char text[160];
+    const double ratio = s.wallSeconds > 0.0 ? s.simulatedSeconds / s.wallSeconds : 0.0;
+    std::snprintf(text, sizeof text, "%.1f s simulated in %.2f s wall (%.1f x real time), ", s.simulatedSeconds,
+                  s.wallSeconds, ratio);
+    return text + std::to_string(s.checksPassed) + " checks passed, " + std::to_string(s.checksFailed) +
+           " failed; record in " + outDir + "\n";
 }
 
 bool WriteSummary(const std::filesystem::path& file, const RunSummary& summary) {

@@ -25,6 +25,9 @@ struct RunSummary {
 };
 
 std::string SummaryJson(const RunSummary& summary);
+// The run's closing line: "150.0 s simulated in 1.25 s wall (120.0 x real time), 37 checks passed,
+// 0 failed; record in out/default" and a line end.
+std::string EndLine(const RunSummary& summary, const std::string& outDir);
 bool WriteSummary(const std::filesystem::path& file, const RunSummary& summary);
 
 }  // namespace simhost::record

@@ -112,6 +112,11 @@ struct HostConfig {
     std::filesystem::path outDir;     // DIR: sim/, roaming/ and appdata/ are made fresh inside it
     std::filesystem::path moduleDir;  // the built modules; empty: where this build put them
     double rate = 60.0;               // frames per simulated second
+    // The SimConnect writes the event log shows: the first of each variable,
+    // then one whose value changed once setDataEvery seconds have passed
+    // since that variable was last shown (0: every change); allSetData: all.
+    double setDataEvery = 0.0;
+    bool allSetData = false;
     std::uint32_t seed = 1;
     std::int64_t calendarTime = 1780315200;  // 2026-06-01T12:00:00Z
     StartState start;

@@ -26,11 +26,12 @@ protected:
         if (!HasFailure()) fs::remove_all(dir_);
     }
 
-    // Runs zr5b-sim with `args`; its standard error lands in err_.
+    // Runs zr5b-sim with `args`; its standard output lands in out_, its standard error in err_.
     int Run(const std::string& args) {
-        const std::string command =
-            std::string(ZR5B_SIM) + " " + args + " 2> " + (dir_ / "stderr.txt").string();
+        const std::string command = std::string(ZR5B_SIM) + " " + args + " > " + (dir_ / "stdout.txt").string() +
+                                    " 2> " + (dir_ / "stderr.txt").string();
         const int status = std::system(command.c_str());
+        out_ = Read(dir_ / "stdout.txt");
         err_ = Read(dir_ / "stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -47,7 +48,7 @@ protected:
     }
 
     fs::path dir_;
-    std::string err_;
+    std::string out_, err_;
 };
 
 TEST_F(Program, FliesTheDefaultScenario) {
@@ -112,7 +113,26 @@ TEST_F(Program, ExitCodesAndMessages) {
         {"no output folder", "run " + Scenario("ok.toml", base), 2, ""},
         {"a rate of zero",
          "run " + Scenario("ok2.toml", base) + " --out " + (dir_ / "o4").string() + " --rate 0", 2,
-         "zr5b-sim: the rate must be a positive number of frames per second"},
+         "zr5b-sim: the rate must be within 1 .. 10000 frames per second"},
+        {"a rate below one frame a second",
+         "run " + Scenario("ok3.toml", base) + " --out " + (dir_ / "o6").string() + " --rate 0.5", 2,
+         "zr5b-sim: the rate must be within 1 .. 10000 frames per second"},
+        {"a rate above 10000 frames a second",
+         "run " + Scenario("ok4.toml", base) + " --out " + (dir_ / "o7").string() + " --rate 20000", 2,
+         "zr5b-sim: the rate must be within 1 .. 10000 frames per second"},
+        {"more than 10^9 frames",
+         "run " + Scenario("long.toml", base) + " --out " + (dir_ / "o8").string() + " --duration 2e7 --rate 60",
+         2,
+         "zr5b-sim: " + (dir_ / "long.toml").string() +
+             ": a run of more than 10^9 frames (2e+07 s at 60 frames per second)"},
+        {"a misspelt event",
+         "run " + Scenario("event.toml", base + "[[at]]\nt = 0.5\nevent = \"AXIS_THROTTLE_ST\"\n") + " --out " +
+             (dir_ / "o9").string(),
+         2,
+         "zr5b-sim: " + (dir_ / "event.toml").string() +
+             ":6: [[at]] event: no simulator event is named 'AXIS_THROTTLE_ST'"},
+        {"a device for a scenario", "run /dev/zero --out " + (dir_ / "o10").string(), 2,
+         "zr5b-sim: /dev/zero: cannot read the scenario file: it is not a regular file"},
         {"no such scenario", "run " + (dir_ / "none.toml").string() + " --out " + (dir_ / "o5").string(), 2,
          "zr5b-sim: " + (dir_ / "none.toml").string() + ": cannot read the scenario file"},
     };
@@ -157,6 +177,93 @@ TEST_F(Program, ActionsChecksAndNanReachTheRecord) {
         std::count(events.begin(), events.end(),
                    R"({"t":0.5,"kind":"check","ok":true,"what":"L:N","got":2.5,"expected":"2.5 +/- 1e-09"})"),
         1);
+}
+
+// An interval between trace rows shorter than a frame records every frame
+// (it once kept the run at its first frame).
+TEST_F(Program, ARecordIntervalBelowAFrameRecordsEveryFrame) {
+    const std::string file = Scenario("every.toml", "[run]\nduration = 1\nrate = 8\n[record]\nevery = 1e-300\n");
+    ASSERT_EQ(Run("run " + file + " --out " + (dir_ / "out").string() + " --quiet"), 0) << err_;
+    EXPECT_EQ(Lines(Read(dir_ / "out" / "trace.csv")).size(), 9u);  // the header and 8 frames
+}
+
+// The run ends with one line on standard output, also when quiet.
+TEST_F(Program, TheRunEndsWithOneLineOfTimesChecksAndTheFolder) {
+    const std::string file = Scenario("end.toml",
+                                      "[run]\nduration = 1\nrate = 8\n"
+                                      "[[expect]]\nt = 0.5\nvar = \"A:SIM ON GROUND, bool\"\nvalue = 1\n"
+                                      "[[expect]]\nt = 0.5\nvar = \"A:SIM ON GROUND, bool\"\nvalue = 0\n");
+    const fs::path out = dir_ / "out";
+    for (const char* quiet : {"", " --quiet"}) {
+        SCOPED_TRACE(quiet);
+        ASSERT_EQ(Run("run " + file + " --out " + out.string() + quiet), 1) << err_;
+        const auto lines = Lines(out_);
+        ASSERT_EQ(lines.size(), 1u) << out_;
+        const std::string head = "1.0 s simulated in ";
+        const std::string tail = " x real time), 1 checks passed, 1 failed; record in " + out.string();
+        EXPECT_EQ(lines[0].substr(0, head.size()), head) << lines[0];
+        ASSERT_GT(lines[0].size(), tail.size());
+        EXPECT_EQ(lines[0].substr(lines[0].size() - tail.size()), tail) << lines[0];
+    }
+}
+
+// DIR is an empty or new folder, or an earlier run's record (marked, or an
+// older one known by its files); a folder of other files is refused and
+// left as it is.
+TEST_F(Program, TheOutputFolderIsNewEmptyOrAnEarlierRecord) {
+    const std::string file = Scenario("ok.toml", "[run]\nduration = 0.5\nrate = 8\n");
+    const fs::path mine = dir_ / "mine";
+    fs::create_directories(mine / "sim");
+    std::ofstream(mine / "notes.txt") << "mine";
+    EXPECT_EQ(Run("run " + file + " --out " + mine.string() + " --quiet"), 2);
+    EXPECT_NE(err_.find("zr5b-sim: " + mine.string() +
+                        " holds files that are no earlier run's record: give an empty or a new folder"),
+              std::string::npos)
+        << err_;
+    EXPECT_EQ(Read(mine / "notes.txt"), "mine");
+    EXPECT_FALSE(fs::exists(mine / "roaming"));
+    EXPECT_FALSE(fs::exists(mine / "summary.json"));
+
+    const fs::path fresh = dir_ / "fresh";
+    fs::create_directories(fresh);
+    ASSERT_EQ(Run("run " + file + " --out " + fresh.string() + " --quiet"), 0) << err_;
+    EXPECT_TRUE(fs::is_regular_file(fresh / ".zr5b-sim-record"));
+    ASSERT_EQ(Run("run " + file + " --out " + fresh.string() + " --quiet"), 0) << err_;
+
+    const fs::path older = dir_ / "older";
+    for (const char* folder : {"sim", "roaming", "appdata"}) fs::create_directories(older / folder);
+    std::ofstream(older / "events.jsonl") << "{}\n";
+    ASSERT_EQ(Run("run " + file + " --out " + older.string() + " --quiet"), 0) << err_;
+    EXPECT_TRUE(fs::is_regular_file(older / ".zr5b-sim-record"));
+}
+
+// A window is checked on every frame in it and gives one check event with
+// its worst value; it counts as one check.
+TEST_F(Program, AWindowIsOneCheckWithItsWorstValue) {
+    const std::string file =
+        Scenario("window.toml",
+                 "[run]\nduration = 2\nrate = 8\n"
+                 "[[at]]\nt = 0.5\nset = { \"L:N\" = 3 }\n"
+                 "[[at]]\nt = 0.75\nset = { \"L:N\" = 1 }\n"
+                 "[[expect]]\nduring = [0.25, 1.5]\nvar = \"L:N\"\nmax = 2\n"
+                 "[[expect]]\nduring = [1, 2]\nvar = \"L:N\"\nmin = 1\nmax = 2\n");
+    const fs::path out = dir_ / "out";
+    ASSERT_EQ(Run("run " + file + " --out " + out.string() + " --quiet"), 1) << err_;
+    const auto lines = Lines(err_);
+    EXPECT_EQ(lines, (std::vector<std::string>{file + ":10: check failed during t = 0.25 .. 1.5: L:N is 3 at t = 0.5, "
+                                                      "expected <= 2"}));
+    const auto events = Lines(Read(out / "events.jsonl"));
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         R"({"t":1.5,"kind":"check","ok":false,"what":"L:N","got":3,"expected":"<= 2",)"
+                         R"("during":[0.25,1.5],"at":0.5})"),
+              1);
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         R"({"t":1.875,"kind":"check","ok":true,"what":"L:N","got":1,"expected":"1 .. 2",)"
+                         R"("during":[1,2],"at":1})"),
+              1);
+    const std::string summary = Read(out / "summary.json");
+    EXPECT_NE(summary.find("\"checks_passed\": 1,"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"checks_failed\": 1,"), std::string::npos) << summary;
 }
 
 }  // namespace
