@@ -144,7 +144,8 @@ Host::Impl::Impl(HostConfig cfg)
       soundKit(events, [this] { return Now(); }, [this] { return clock.SimSeconds(); }),
       controllers(config.controllers),
       messageBoxes(events, [this] { return Now(); }),
-      gauges(events, [this] { return Now(); }) {
+      gauges(events, [this] { return Now(); }),
+      nonFinite(events, [this] { return Now(); }) {
     // The simulator's folders are absolute, as its current directory and shell folders are.
     std::error_code ec;
     const fs::path out = config.outDir.empty() ? fs::path() : fs::absolute(config.outDir, ec).lexically_normal();
@@ -158,7 +159,7 @@ Host::Impl::Impl(HostConfig cfg)
     flightModelFile = simRoot / kPanelFolder / (std::string(kFlightModel) + ".so");
     keys.Options().com25kHzCompletion = config.com25kHzCompletion;
     pdk.Windows().SetScript(config.camera);
-    services = MakeHostServices(this);
+    services = MakeHostServices(&anyCaller);
 }
 
 Host::Impl::~Impl() {
@@ -275,6 +276,7 @@ void Host::Impl::MergeJournal() {
     SimConnectJournal& j = server.Journal();
     for (; mergedSetData_ < j.setData.size(); ++mergedSetData_) {
         const auto& e = j.setData[mergedSetData_];
+        if (!std::isfinite(e.value)) nonFinite.Report(e.client, "A:" + e.variable + ", " + e.unit, e.value);
         if (!setDataRule.Records(e)) continue;
         events.Add({e.t,
                     "simconnect_set",
@@ -310,6 +312,16 @@ void Host::ForgetRecorded() {
     h.events.Clear();
     h.server.Journal() = SimConnectJournal{};
     h.ForgetMerged();
+}
+
+std::string UnboundFlightModelExports(const char* path) {
+    void* handle = dlopen(path, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr) return {};
+    std::string missing;
+    for (const char* name : {"DLLStart", "DLLStop", "GetPRXDATAAddress", "SimFrameCallback", "PauseCallback", "View"})
+        if (dlsym(handle, name) == nullptr) missing += (missing.empty() ? "" : ", ") + std::string(name);
+    dlclose(handle);
+    return missing.empty() ? std::string() : std::string(path) + " exports no " + missing + " (not a flight-model module)";
 }
 
 PrxDataBlock* Host::Impl::DataBlock() {
@@ -355,7 +367,11 @@ bool Host::Start(std::string* error) {
     SetSimFunctionSource(&h);
     g_hooks.randomSeed = h.config.seed;
     h.server.SetOpenFails(h.config.withhold.simconnect);
-    if (!h.gauges.LoadAll(&h.services, err)) {
+    const auto tableFor = [&h](const std::string& module) {
+        h.moduleCallers.push_back(std::make_unique<ServiceCaller>(ServiceCaller{&h, module}));
+        return MakeHostServices(h.moduleCallers.back().get());
+    };
+    if (!h.gauges.LoadAll(tableFor, err)) {
         h.gauges.UnloadAll();
         g_current = nullptr;
         SetSimFunctionSource(nullptr);
@@ -549,11 +565,26 @@ void Host::Keyboard(const KeyboardInput& input) {
 EventLog& Host::Events() { return impl_->events; }
 SimConnectServer& Host::SimConnect() { return impl_->server; }
 
+std::uint64_t Host::NonFiniteWriteCount() const { return impl_->nonFinite.Count(); }
+
 bool Host::ModuleLoaded(const std::string& name) const {
     if (name == kFlightModel) return impl_->flightModelLoaded;
     for (const auto& m : impl_->gauges.Modules())
         if (m->Name() == name) return m->Loaded();
     return false;
+}
+
+// A gauge module loads only with its exports; ZR5B_mod loads whatever the
+// file holds, and is bound when it has every export the systems module binds.
+bool Host::ModuleBound(const std::string& name) const {
+    if (name == kFlightModel) return impl_->flightModelLoaded && impl_->flightModelProblem.empty();
+    return ModuleLoaded(name);
+}
+
+std::string Host::ModuleProblem(const std::string& name) const {
+    if (name != kFlightModel || impl_->config.withhold.flightModel) return {};
+    if (!impl_->flightModelLoaded && impl_->flightModelProblem.empty()) return "not loaded";
+    return impl_->flightModelProblem;
 }
 
 const fs::path& Host::SimRoot() const { return impl_->simRoot; }

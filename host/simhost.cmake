@@ -2,6 +2,7 @@
 # devices, user interface) that the program zr5b-sim and the tests drive.
 add_library(simhost STATIC
   ${CMAKE_CURRENT_LIST_DIR}/host.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/non_finite_writes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_module.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_system.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/services_table.cpp
@@ -51,7 +52,7 @@ target_include_directories(simhost PUBLIC
   ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/platform/include)
 # The host is the other side of the services table: it never links the platform.
-target_link_libraries(simhost PUBLIC zr_host_simconnect zr_interface dl)
+target_link_libraries(simhost PUBLIC zr_host_simconnect zr_interface zr_loadable_file dl)
 target_compile_definitions(simhost PRIVATE ZR_MODULE_DIR="${ZR_MODULE_DIR}")
 
 # simhost_export_hooks(<executable>): exports from the program just the hooks

@@ -22,11 +22,13 @@ std::string SummaryJson(const RunSummary& s) {
     number("frames_per_second", s.framesPerSecond);
     out += "  \"checks_passed\": " + std::to_string(s.checksPassed) + ",\n";
     out += "  \"checks_failed\": " + std::to_string(s.checksFailed) + ",\n";
+    out += "  \"non_finite_writes\": " + std::to_string(s.nonFiniteWrites) + ",\n";
     out += "  \"modules\": [";
     for (std::size_t k = 0; k < s.modules.size(); ++k) {
         out += k ? ",\n    {\"name\": " : "\n    {\"name\": ";
         AppendJsonString(out, s.modules[k].name);
-        out += s.modules[k].loaded ? ", \"loaded\": true}" : ", \"loaded\": false}";
+        out += s.modules[k].loaded ? ", \"loaded\": true" : ", \"loaded\": false";
+        out += s.modules[k].bound ? ", \"bound\": true}" : ", \"bound\": false}";
     }
     out += s.modules.empty() ? "],\n" : "\n  ],\n";
     out += "  \"peak_rss_mib\": ";

@@ -11,6 +11,7 @@ namespace simhost::record {
 struct ModuleStatus {
     std::string name;
     bool loaded = false;
+    bool bound = false;  // loaded with every export the add-on binds
 };
 
 struct RunSummary {
@@ -20,6 +21,7 @@ struct RunSummary {
     double framesPerSecond = 0.0;  // frames per wall second
     int checksPassed = 0;
     int checksFailed = 0;
+    std::uint64_t nonFiniteWrites = 0;  // module writes of NaN or an infinity the host received
     std::vector<ModuleStatus> modules;
     double peakRssMib = 0.0;
 };

@@ -15,8 +15,8 @@ const std::vector<std::string_view>* EventKindFields(std::string_view kind) {
         {"sound", {"file", "action", "slot", "handle", "position", "volume"}},
         {"menu", {"text", "id", "action"}},
         {"image", {"file", "what"}},
-        {"check", {"ok", "what", "got", "expected"}},
-        {"frame_error", {"what"}},
+        {"check", {"ok", "what", "got", "expected", "during", "at"}},
+        {"frame_error", {"what", "writer", "variable"}},
         {"debug_output", {"text"}},
     };
     for (const auto& [name, fields] : kKinds)

@@ -19,7 +19,8 @@
 namespace simhost::scenario {
 namespace {
 
-constexpr const char* kModules[] = {"ZT_ZR5B_SYS", "ZR5B_mod", "ZT_ZR5B_PRXCM"};
+constexpr const char* kFlightModel = "ZR5B_mod";
+constexpr const char* kModules[] = {"ZT_ZR5B_SYS", kFlightModel, "ZT_ZR5B_PRXCM"};
 
 // Every A: and B: variable the scenario reads or writes, with its line. L:
 // variables are always readable, and reading one early must not create it
@@ -59,15 +60,22 @@ public:
     int Execute() {
         std::string error;
         const bool started = host_.Start(&error);
-        for (const char* name : kModules) summary_.modules.push_back({name, host_.ModuleLoaded(name)});
+        for (const char* name : kModules)
+            summary_.modules.push_back({name, host_.ModuleLoaded(name), host_.ModuleBound(name)});
         if (!events_.Open(options_.outDir / "events.jsonl"))
             return Fail(options_.outDir.string() + ": cannot write events.jsonl");
         if (!started) return Fail(s_.file + ": " + error);
+        // A flight model the scenario does not withhold must load; a foreign
+        // library in its place loads as the systems module takes it, and is named.
+        const std::string problem = host_.ModuleProblem(kFlightModel);
+        if (!problem.empty() && !host_.ModuleLoaded(kFlightModel))
+            return Fail(s_.file + ": " + kFlightModel + ": " + problem);
+        if (!problem.empty()) progress_.Message(std::string("zr5b-sim: ") + kFlightModel + ": " + problem);
         for (const auto& v : VariablesToCheck(s_)) {
             double value;
             if (!host_.Read(v.name, &value))
-                return Fail(s_.file + ":" + std::to_string(v.line) + ": cannot read variable '" + v.name +
-                            "'");
+                return Fail(s_.file + ":" + std::to_string(v.line) + ": cannot read variable '" + v.name + "'" +
+                            (v.name.rfind("B:", 0) == 0 && !problem.empty() ? " (" + problem + ")" : ""));
         }
         std::vector<std::string> columns;
         for (const auto& v : s_.record.vars) columns.push_back(v.name);
@@ -164,6 +172,7 @@ private:
         TakeEvents();
         const bool eventsWritten = events_.Close();
         summary_.simulatedSeconds = FrameTime(summary_.frames, rate_);
+        summary_.nonFiniteWrites = host_.NonFiniteWriteCount();
         summary_.framesPerSecond =
             summary_.wallSeconds > 0.0 ? static_cast<double>(summary_.frames) / summary_.wallSeconds : 0.0;
         summary_.peakRssMib = record::PeakRssMib();

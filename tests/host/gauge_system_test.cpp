@@ -40,11 +40,12 @@ TEST(GaugeSystem, LoadsStartsServesRestartsAndStops) {
         // Module start, then each gauge installed in turn.
         EXPECT_EQ(Entries(t, 0), (std::vector<int>{1000, 2, 3, 4, 5, 14, 102, 103, 104, 105, 114}));
 
-        // The import table holds the host's table.
+        // The import table holds the host's table made for this module.
         void* handle = dlopen(installed.c_str(), RTLD_NOW | RTLD_NOLOAD);
         ASSERT_NE(handle, nullptr);
         auto* import = static_cast<gauge::ImportTableData*>(dlsym(handle, "ImportTable"));
-        EXPECT_EQ(import->services, &host.impl().services);
+        EXPECT_EQ(import->services, host.impl().gauges.Find("ZT_FIXTURE_GAUGE")->Services());
+        EXPECT_EQ(static_cast<ServiceCaller*>(import->services->ctx)->module, "ZT_FIXTURE_GAUGE");
         dlclose(handle);
 
         // The module's own key event reached its handler after the selector was set.

@@ -81,7 +81,11 @@ TEST_F(Program, FliesTheDefaultScenario) {
     EXPECT_NE(summary.find("\"simulated_seconds\": 150,"), std::string::npos);
     EXPECT_NE(summary.find("\"checks_passed\": " + std::to_string(expected) + ","), std::string::npos);
     EXPECT_NE(summary.find("\"checks_failed\": 0,"), std::string::npos);
-    EXPECT_NE(summary.find("{\"name\": \"ZT_ZR5B_SYS\", \"loaded\": true}"), std::string::npos);
+    EXPECT_NE(summary.find("\"non_finite_writes\": 0,"), std::string::npos);
+    for (const char* module : {"ZT_ZR5B_SYS", "ZR5B_mod", "ZT_ZR5B_PRXCM"})
+        EXPECT_NE(summary.find("{\"name\": \"" + std::string(module) + "\", \"loaded\": true, \"bound\": true}"),
+                  std::string::npos)
+            << module;
     EXPECT_NE(summary.find("\"peak_rss_mib\": "), std::string::npos);
     for (const char* folder : {"sim", "roaming", "appdata"})
         EXPECT_TRUE(fs::is_directory(out / folder)) << folder;
