@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/host/test_host.h"
+#include "tests/support/read_file.h"
 
 namespace simhost {
 namespace {
@@ -115,6 +116,19 @@ TEST(GaugeSystem, AMissingOrBrokenModuleFailsTheStartClearly) {
         std::string error;
         EXPECT_FALSE(host.Start(&error));
         EXPECT_NE(error.find("cannot load"), std::string::npos) << error;
+    }
+    {
+        // A module cut short inside its loadable segments is refused before the loader maps it.
+        const auto cut = dir.Path() / "ZT_CUT.so";
+        std::ofstream(cut, std::ios::binary) << test_support::ReadFile(ZR_FIXTURE_GAUGE).substr(0, 4096);
+        HostConfig c = FixtureConfig(dir.Path() / "d");
+        c.gaugeModules = {cut};
+        Host host(c);
+        std::string error;
+        EXPECT_FALSE(host.Start(&error));
+        const std::string head = "ZT_CUT: cannot load " + (host.SimRoot() / "Gauges" / "ZT_CUT.so").string() +
+                                 ": the file is cut short: a loadable segment ends at byte ";
+        EXPECT_EQ(error.substr(0, head.size()), head) << error;
     }
     {
         // The add-on's own modules where none were built.

@@ -270,4 +270,54 @@ TEST_F(Program, AWindowIsOneCheckWithItsWorstValue) {
     EXPECT_NE(summary.find("\"checks_failed\": 1,"), std::string::npos) << summary;
 }
 
+// A flight model that cannot be loaded stops the run and is named with the
+// reason; a foreign library in its place loads, is named, and summary.json
+// shows it loaded but not bound.
+TEST_F(Program, AFlightModelThatCannotBeBoundIsNamed) {
+    const std::string cut = (dir_ / "cut.so").string();
+    std::ofstream(cut, std::ios::binary) << Read(ZR_MODULE_DIR "/ZR5B_mod.so").substr(0, 4096);
+    const std::string plain = Scenario("plain.toml", "[run]\nduration = 0.5\nrate = 8\n");
+    const std::string block =
+        Scenario("block.toml", "[run]\nduration = 0.5\nrate = 8\n[record]\nvars = [\"B:engineRpm[0]\"]\n");
+    const std::string installed = (dir_ / "o1" / "sim/SimObjects/Airplanes/ZT_ZR5_B/panel/ZR5B_mod.so").string();
+    EXPECT_EQ(Run("run " + plain + " --out " + (dir_ / "o1").string() + " --flight-model " + cut), 2);
+    const std::string head =
+        "zr5b-sim: " + plain + ": ZR5B_mod: cannot load " + installed + ": the file is cut short: a loadable segment ends at byte ";
+    EXPECT_EQ(err_.substr(0, head.size()), head) << err_;
+    EXPECT_NE(Read(dir_ / "o1" / "summary.json").find("{\"name\": \"ZR5B_mod\", \"loaded\": false, \"bound\": false}"),
+              std::string::npos);
+
+    const std::string foreign = (dir_ / "o2" / "sim/SimObjects/Airplanes/ZT_ZR5_B/panel/ZR5B_mod.so").string();
+    const std::string why = foreign + " exports no GetPRXDATAAddress (not a flight-model module)";
+    EXPECT_EQ(Run("run " + plain + " --out " + (dir_ / "o2").string() + " --flight-model " ZR_FOREIGN_FLIGHT_MODEL), 0);
+    EXPECT_EQ(Lines(err_), (std::vector<std::string>{"zr5b-sim: ZR5B_mod: " + why})) << err_;
+    EXPECT_NE(Read(dir_ / "o2" / "summary.json").find("{\"name\": \"ZR5B_mod\", \"loaded\": true, \"bound\": false}"),
+              std::string::npos);
+    EXPECT_EQ(Run("run " + block + " --out " + (dir_ / "o2").string() + " --flight-model " ZR_FOREIGN_FLIGHT_MODEL), 2);
+    const auto lines = Lines(err_);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "zr5b-sim: " + block + ":5: cannot read variable 'B:engineRpm[0]' (" + why + ")"),
+              lines.end())
+        << err_;
+}
+
+// A module that writes NaN shows in the record even where no recorded
+// variable carries it: here the flight model, fed a NaN dynamic pressure,
+// writes NaN body velocities through the systems module's connection.
+TEST_F(Program, ANonFiniteWriteOfAModuleIsAFrameError) {
+    const std::string file = Scenario(
+        "nan.toml",
+        "[run]\nduration = 1.5\nrate = 60\n[start]\non_ground = false\naltitude = 10000.0\nairspeed = 300.0\n"
+        "[[at]]\nt = 1.0\npin = { \"A:DYNAMIC PRESSURE, pascal\" = nan }\n"
+        "[[expect]]\nt = \"end\"\nevent = { kind = \"frame_error\", writer = \"ZT_ZR5B_SYS\", "
+        "variable = \"A:VELOCITY BODY X, m/s\", what = \"ZT_ZR5B_SYS wrote nan to A:VELOCITY BODY X, m/s\" }\n"
+        "count = 1\n"
+        "[[expect]]\nt = \"end\"\nevent = { kind = \"frame_error\" }\ncount = 0\n");
+    const fs::path out = dir_ / "out";
+    EXPECT_EQ(Run("run " + file + " --out " + out.string() + " --quiet"), 1) << err_;
+    const std::string summary = Read(out / "summary.json");
+    EXPECT_NE(summary.find("\"checks_passed\": 1,"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("\"non_finite_writes\": 0,"), std::string::npos) << summary;
+}
+
 }  // namespace
