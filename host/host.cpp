@@ -233,7 +233,7 @@ bool Host::Impl::ApplyInitial(std::string* error) {
         if (!traffic.Add(t))
             return *error = "traffic id " + std::to_string(t.id) + " is 0 or given twice", false;
     if (!ApplyStartState(config.start, config.environment, vars, &environment, error)) return false;
-    world.aircraft = LoadAircraftConfig(simRoot / kAircraftConfigPath);
+    if (!LoadAircraftConfig(simRoot / kAircraftConfigPath, &world.aircraft, error)) return false;
     vars.SetString(vars.Require("TITLE"), 0, world.aircraft.title);
     vars.SetString(vars.Require("ATC MODEL"), 0, world.aircraft.atcModel);
     StartWorld(world, vars, environment, config.start.onGround);
