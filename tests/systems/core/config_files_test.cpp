@@ -101,7 +101,7 @@ TEST_F(ConfigFiles, TheFilesValuesReachTheFlightModel) {
 
 // general.kpdx: flag (CustomInput 7) and detent; missing, empty, short,
 // garbled or without a number, the flag reads 0 and the detent is the
-// usual one.
+// usual one; so is a detent outside 20 .. 100.
 TEST_F(ConfigFiles, GeneralFileCases) {
     struct Case {
         const char* name;
@@ -120,6 +120,8 @@ TEST_F(ConfigFiles, GeneralFileCases) {
         {"garbled", {{"general.kpdx", garbled}}, false, 1.0, 92.49984740279558},
         {"NaN detent", {{"general.kpdx", GeneralBytes(1, std::nan(""), 0)}}, false, 1.0, 92.49984740279558},
         {"negative detent", {{"general.kpdx", GeneralBytes(1, -85.0, 0)}}, false, 1.0, 92.49984740279558},
+        {"detent above 100", {{"general.kpdx", GeneralBytes(1, 100.5, 0)}}, false, 1.0, 92.49984740279558},
+        {"infinite detent", {{"general.kpdx", GeneralBytes(1, INFINITY, 0)}}, false, 1.0, 92.49984740279558},
         {"longer", {{"general.kpdx", Prefix(GeneralBytes(1, 70.0, 0), 64)}}, false, 1.0, 92.49984740279558},
     };
     for (const Case& c : cases) {
