@@ -97,6 +97,12 @@ TEST_F(ConfigFiles, TheFilesValuesReachTheFlightModel) {
     EXPECT_EQ(Read("B:trimSlider[0]"), 0.25);
     EXPECT_EQ(Read("B:trimSlider[1]"), 0.75);
     EXPECT_EQ(Read("B:soundAttenuation"), 0.1873875162355505);  // 1 - 50^0.3 x 0.2513
+
+    // The same audio.cfg saved as UTF-16 with its byte-order mark, as a Windows editor may.
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("[Audio]\r\nAmbient=50\r\n")) utf16 += std::string{c, '\0'};
+    StartWith({TextFile("audio.cfg", utf16)});
+    EXPECT_EQ(Read("B:soundAttenuation"), 0.1873875162355505);
 }
 
 // general.kpdx: flag (CustomInput 7) and detent; missing, empty, short,
