@@ -10,8 +10,9 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/frame_counters.h"
-#include "flightmodel/model/model_records.h"
-#include "flightmodel/model/table_groups.h"
+#include "flightmodel/model/engines/engine_records.h"
+#include "flightmodel/model/frame/frame_records.h"
+#include "flightmodel/model/tables/table_groups.h"
 #include "interface/mod_exports.h"
 
 namespace {

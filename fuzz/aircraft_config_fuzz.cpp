@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "host/world/aircraft_config.h"
+#include "host/world/config/aircraft_config.h"
 
 using fuzz_support::Check;
 

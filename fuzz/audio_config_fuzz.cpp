@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
-#include "systems/core/audio_config.h"
+#include "systems/core/config/audio_config.h"
 
 using fuzz_support::Check;
 

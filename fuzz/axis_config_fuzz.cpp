@@ -6,8 +6,9 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
-#include "systems/core/axis_config.h"
-#include "systems/core/response_curve.h"
+#include "systems/core/config/axis_config.h"
+#include "systems/core/controls/input_records.h"
+#include "systems/core/controls/response_curve.h"
 
 namespace {
 

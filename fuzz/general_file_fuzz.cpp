@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "fuzz/fuzz_support.h"
-#include "systems/core/general_file.h"
+#include "systems/core/config/general_file.h"
 
 using fuzz_support::Check;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "systems/cockpit/initial_xyz.h"
+#include "systems/cockpit/seat/initial_xyz.h"
 
 using fuzz_support::Check;
 

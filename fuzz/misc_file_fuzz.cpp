@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
-#include "systems/core/misc_file.h"
+#include "systems/core/config/misc_file.h"
 
 using fuzz_support::Check;
 

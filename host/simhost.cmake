@@ -6,34 +6,6 @@ add_library(simhost STATIC
   ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_module.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_system.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/services_table.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/aircraft_config.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/atmosphere.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/calculator.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/clock.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/default_aircraft_config.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/default_cameras_config.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/engines.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/eyepoint.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/fuel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/gear.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/ground_contact.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/key_event_effects.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/key_event_table.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/key_events.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/magvar.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/mass_properties.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/motion.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/named_variables.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/sim_connect_port.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/sim_modules.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/sim_var_catalogue.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/sim_vars.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/start_state.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/traffic.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/units.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/variable_ref.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/world_models.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/world/world_vars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pdk/native_path.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pdk/provider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pdk/rendering_service.cpp
@@ -54,6 +26,8 @@ target_include_directories(simhost PUBLIC
 # The host is the other side of the services table: it never links the platform.
 target_link_libraries(simhost PUBLIC zr_host_simconnect zr_interface zr_loadable_file dl)
 target_compile_definitions(simhost PRIVATE ZR_MODULE_DIR="${ZR_MODULE_DIR}")
+# The world models list their own sources, a folder per model.
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/world)
 
 # simhost_export_hooks(<executable>): exports from the program just the hooks
 # through which ZR5B_mod's platform finds the host (dlsym(RTLD_DEFAULT, ...)).

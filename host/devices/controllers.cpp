@@ -1,7 +1,7 @@
 #include "host/devices/controllers.h"
 
 #include "host/ui/text16.h"
-#include "host/world/ascii.h"
+#include "host/world/vars/ascii.h"
 
 namespace simhost {
 namespace {

@@ -1,6 +1,6 @@
 #include "host/devices/keyboard.h"
 
-#include "host/world/ascii.h"
+#include "host/world/vars/ascii.h"
 
 namespace simhost {
 

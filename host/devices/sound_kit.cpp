@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/world/ascii.h"
+#include "host/world/vars/ascii.h"
 
 namespace simhost {
 

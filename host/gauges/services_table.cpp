@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "host/host_impl.h"
-#include "host/world/units.h"
+#include "host/world/vars/units.h"
 
 namespace simhost {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/world/ascii.h"
+#include "host/world/vars/ascii.h"
 
 namespace simhost {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "host/scenario/parse_sections.h"
-#include "host/world/key_event_table.h"
+#include "host/world/keyevents/key_event_table.h"
 
 namespace simhost::scenario {
 namespace {

@@ -1,7 +1,7 @@
 #include "host/world/sim_connect_port.h"
 
-#include "host/world/key_event_table.h"
-#include "host/world/variable_ref.h"
+#include "host/world/keyevents/key_event_table.h"
+#include "host/world/vars/variable_ref.h"
 
 namespace simhost {
 

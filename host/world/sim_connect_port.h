@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "host/simconnect/world_port.h"
-#include "host/world/key_events.h"
-#include "host/world/sim_vars.h"
-#include "host/world/traffic.h"
+#include "host/world/keyevents/key_events.h"
+#include "host/world/traffic/traffic.h"
+#include "host/world/vars/sim_vars.h"
 
 namespace simhost {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "host/world/ascii.h"
-#include "host/world/atmosphere.h"
+#include "host/world/atmosphere/atmosphere.h"
+#include "host/world/vars/ascii.h"
 
 namespace simhost {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "host/world/environment.h"
-#include "host/world/sim_vars.h"
+#include "host/world/atmosphere/environment.h"
+#include "host/world/vars/sim_vars.h"
 #include "simhost/host.h"
 
 namespace simhost {

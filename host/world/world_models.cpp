@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/world/atmosphere.h"
-#include "host/world/engines.h"
-#include "host/world/fuel.h"
-#include "host/world/gear.h"
-#include "host/world/ground_contact.h"
-#include "host/world/magvar.h"
-#include "host/world/mass_properties.h"
+#include "host/world/atmosphere/atmosphere.h"
+#include "host/world/engines/engines.h"
+#include "host/world/engines/fuel.h"
+#include "host/world/ground/gear.h"
+#include "host/world/ground/ground_contact.h"
+#include "host/world/motion/mass_properties.h"
+#include "host/world/simmodules/magvar.h"
 
 namespace simhost {
 namespace {

@@ -9,12 +9,12 @@
 // computes all thrust.
 #pragma once
 
-#include "host/world/aircraft_config.h"
-#include "host/world/engines.h"
-#include "host/world/environment.h"
-#include "host/world/motion.h"
-#include "host/world/named_variables.h"
-#include "host/world/world_vars.h"
+#include "host/world/atmosphere/environment.h"
+#include "host/world/config/aircraft_config.h"
+#include "host/world/engines/engines.h"
+#include "host/world/motion/motion.h"
+#include "host/world/vars/named_variables.h"
+#include "host/world/vars/world_vars.h"
 
 namespace simhost {
 

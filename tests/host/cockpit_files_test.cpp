@@ -9,7 +9,7 @@
 
 #include "host/devices/click_sounds.h"
 #include "host/devices/wav.h"
-#include "host/world/cameras_config.h"
+#include "host/world/config/cameras_config.h"
 #include "tests/host/test_host.h"
 
 namespace simhost {

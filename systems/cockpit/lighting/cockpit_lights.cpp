@@ -3,7 +3,7 @@
 #include "platform/text.h"
 #include "systems/cockpit/lighting/light_table.h"
 #include "systems/cockpit/lighting/lighting_records.h"
-#include "systems/core/variable_registry.h"
+#include "systems/core/registry/variable_registry.h"
 
 namespace {
 

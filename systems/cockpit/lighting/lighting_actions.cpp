@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "systems/cockpit/control_sounds.h"
 #include "systems/cockpit/lighting/light_table.h"
 #include "systems/cockpit/lighting/lighting_records.h"
-#include "systems/core/variable_registry.h"
+#include "systems/cockpit/seat/control_sounds.h"
+#include "systems/core/registry/variable_registry.h"
 
 namespace {
 

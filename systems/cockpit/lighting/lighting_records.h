@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "systems/core/variable_index.h"
+#include "systems/core/registry/variable_index.h"
 
 // The cockpit light knobs, in their fixed order.
 enum LightKnob : int {

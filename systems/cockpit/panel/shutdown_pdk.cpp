@@ -1,8 +1,8 @@
 // Module stop of everything that hangs on the PDK provider.
-#include "systems/cockpit/camera_seat.h"
-#include "systems/cockpit/control_sounds.h"
 #include "systems/cockpit/panel/warning_light_plugin.h"
-#include "systems/core/core_records.h"
+#include "systems/cockpit/seat/camera_seat.h"
+#include "systems/cockpit/seat/control_sounds.h"
+#include "systems/core/lifecycle/lifecycle_records.h"
 
 void ShutdownPdk() {
     LifeCycle& lc = g_lifeCycle;

@@ -2,7 +2,17 @@
 
 #include <cmath>
 
-#include "flightmodel/model/model_records.h"
+#include "flightmodel/model/aerodynamics/aerodynamics_records.h"
+#include "flightmodel/model/airdata/air_data_records.h"
+#include "flightmodel/model/caution/caution_records.h"
+#include "flightmodel/model/controls/control_records.h"
+#include "flightmodel/model/electrical/electrical_records.h"
+#include "flightmodel/model/engines/engine_records.h"
+#include "flightmodel/model/enginestart/engine_start_records.h"
+#include "flightmodel/model/failures/failure_records.h"
+#include "flightmodel/model/frame/frame_records.h"
+#include "flightmodel/model/gear/gear_records.h"
+#include "flightmodel/sound/sound_records.h"
 #include "interface/prx_data_block.h"
 
 namespace {

@@ -7,21 +7,16 @@
 #include "host/record/summary.h"
 #include "host/record/trace_writer.h"
 #include "tests/support/read_file.h"
+#include "tests/support/temp_dir.h"
 
 namespace simhost::record {
 namespace {
 
 class RecordFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zr_record_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string Read(const char* name) { return test_support::ReadFile(dir_ / name); }
-    std::filesystem::path dir_;
+    test_support::TempDir temp_;
+    const std::filesystem::path& dir_ = temp_.Path();
 };
 
 TEST_F(RecordFiles, TraceHeaderNamesVariablesAsWritten) {

@@ -1,5 +1,6 @@
 // The program zr5b-sim end to end: exit codes, messages and the run's files.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -17,10 +18,13 @@ namespace fs = std::filesystem;
 class Program : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zr5b_sim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        // A folder of its own per run: builds and checkouts run these tests side by side.
+        std::string pattern = (fs::temp_directory_path() /
+                               ("zr5b_sim_" +
+                                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                "_XXXXXX"))
+                                  .string();
+        dir_ = ::mkdtemp(pattern.data());
     }
     void TearDown() override {
         if (!HasFailure()) fs::remove_all(dir_);

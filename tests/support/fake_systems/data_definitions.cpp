@@ -1,6 +1,6 @@
 // The data definitions 100 to 287 of the systems module, from its own lists:
 // the entries through which the flight model writes simulation variables.
-#include "systems/core/data_definition_list.h"
+#include "systems/core/connection/data_definition_list.h"
 #include "tests/support/fake_systems/fake_systems_tables.h"
 
 std::vector<DataEntry> WritableDataDefinitions() {

@@ -2,14 +2,17 @@
 // lighting, click sounds and configuration-file readers.
 #include "tests/systems/core/step_doubles.h"
 
-#include "systems/cockpit/control_sounds.h"
 #include "systems/cockpit/lighting/light_table.h"
 #include "systems/cockpit/panel/setup_panel_state.h"
-#include "systems/core/audio_config.h"
-#include "systems/core/config_folder.h"
-#include "systems/core/core_records.h"
-#include "systems/core/input_records.h"
-#include "systems/core/variable_registry.h"
+#include "systems/cockpit/seat/control_sounds.h"
+#include "systems/core/config/audio_config.h"
+#include "systems/core/config/config_folder.h"
+#include "systems/core/config/config_records.h"
+#include "systems/core/controls/input_records.h"
+#include "systems/core/events/event_records.h"
+#include "systems/core/exports/export_records.h"
+#include "systems/core/lifecycle/lifecycle_records.h"
+#include "systems/core/registry/variable_registry.h"
 
 namespace step_doubles {
 

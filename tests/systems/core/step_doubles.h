@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "systems/core/general_file.h"
-#include "systems/core/misc_file.h"
-#include "systems/core/variable_index.h"
+#include "systems/core/config/general_file.h"
+#include "systems/core/config/misc_file.h"
+#include "systems/core/registry/variable_index.h"
 
 namespace step_doubles {
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "tests/support/read_file.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -21,9 +22,8 @@ std::size_t Count(const std::string& text, const std::string& part) {
 }
 
 TEST(StubMinute, FliesTheStubForAMinuteWithAPause) {
-    const fs::path dir = fs::temp_directory_path() / "zr5b_stub_minute";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test_support::TempDir temp;
+    const fs::path& dir = temp.Path();
     const std::string command =
         std::string(ZR5B_SIM) + " run " ZR_SCENARIO_DIR "/stub_minute.toml --out " + (dir / "out").string() +
         " --quiet --flight-model " ZR_STUB_FLIGHT_MODEL " 2> " + (dir / "stderr.txt").string();

@@ -1,10 +1,10 @@
 #include "tests/systems/cockpit/lighting/recording_cockpit.h"
 
-#include "systems/cockpit/control_sounds.h"
 #include "systems/cockpit/lighting/light_table.h"
 #include "systems/cockpit/lighting/lighting_records.h"
 #include "systems/cockpit/radios/radio_records.h"
-#include "systems/core/variable_registry.h"
+#include "systems/cockpit/seat/control_sounds.h"
+#include "systems/core/registry/variable_registry.h"
 
 namespace lighting_test {
 

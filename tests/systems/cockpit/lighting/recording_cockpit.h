@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "systems/core/variable_index.h"
+#include "systems/core/registry/variable_index.h"
 
 namespace lighting_test {
 

@@ -1,4 +1,0 @@
-// Pilot advisories. The model is not in yet: the step changes nothing.
-#include "flightmodel/model/frame_steps.h"
-
-void AdvisoryFrame() {}

@@ -1,5 +1,0 @@
-// Failures and realism options. The model is not in yet: the step changes
-// nothing.
-#include "flightmodel/model/frame_steps.h"
-
-void FailureFrame() {}

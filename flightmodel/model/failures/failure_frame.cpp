@@ -1,0 +1,5 @@
+// Failures and realism options. The model is not in yet: the step changes
+// nothing.
+#include "flightmodel/model/frame/frame_steps.h"
+
+void FailureFrame() {}

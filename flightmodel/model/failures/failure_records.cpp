@@ -1,0 +1,8 @@
+// The one instance of each module-wide record of the failure model and the health factors.
+#include "flightmodel/model/failures/failure_records.h"
+#include "interface/prx_data_block.h"
+
+HealthFactors g_healthFactors{};
+FailureSchedule g_failureSchedule[kPrxFailureSlots]{};
+FailureEffects g_failureEffects{};
+FailureOptions g_failureOptions{};

@@ -1,5 +1,0 @@
-// Landing gear, brakes, gear indications and ground-contact damage. The
-// models are not in yet: the step changes nothing.
-#include "flightmodel/model/frame_steps.h"
-
-void LandingGearFrame() {}

@@ -1,0 +1,24 @@
+// The landing gear as the simulator keeps it: each leg (nose, left, right)
+// moves toward GEAR HANDLE POSITION at a quarter of its travel per second
+// and stops at exactly 0 (up) and 1 (down); a position a client writes is
+// the leg's position from then on. The nose wheel steers with the written
+// RUDDER POSITION while its leg is down. GEAR ANIMATION POSITION:i, in
+// keyframes, is 100 x the leg's position plus up to 100 for the strut's
+// compression while its wheel touches (about 150 at rest).
+#pragma once
+
+#include "host/world/config/aircraft_config.h"
+#include "host/world/ground/ground_contact.h"
+#include "host/world/vars/world_vars.h"
+
+namespace simhost {
+
+constexpr double kGearLegRate = 0.25;  // travel per second
+
+// Legs toward the handle, and the steering angle.
+void AdvanceGearLegs(SimVars& vars, const WorldVars& ids, double dt);
+// Keyframes and wheel speeds from the ground step.
+void PublishGearContact(SimVars& vars, const WorldVars& ids, const AircraftConfig& config,
+                        const GroundResult& ground, double dt);
+
+}  // namespace simhost

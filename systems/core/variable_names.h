@@ -1,8 +1,0 @@
-// The names behind the registry's three tables, in index order.
-#pragma once
-
-#include "systems/core/variable_index.h"
-
-extern const char* const kLVarNames[lvar::kCount];
-extern const char* const kUnitNames[unit::kCount];
-extern const char* const kAVarNames[avar::kCount];
