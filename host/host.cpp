@@ -318,10 +318,12 @@ std::string UnboundFlightModelExports(const char* path) {
     void* handle = dlopen(path, RTLD_LAZY | RTLD_NOLOAD);
     if (handle == nullptr) return {};
     std::string missing;
-    for (const char* name : {"DLLStart", "DLLStop", "GetPRXDATAAddress", "SimFrameCallback", "PauseCallback", "View"})
+    for (const char* name :
+         {"DLLStart", "DLLStop", "GetPRXDATAAddress", "SimFrameCallback", "PauseCallback", "View"})
         if (dlsym(handle, name) == nullptr) missing += (missing.empty() ? "" : ", ") + std::string(name);
     dlclose(handle);
-    return missing.empty() ? std::string() : std::string(path) + " exports no " + missing + " (not a flight-model module)";
+    return missing.empty() ? std::string()
+                           : std::string(path) + " exports no " + missing + " (not a flight-model module)";
 }
 
 PrxDataBlock* Host::Impl::DataBlock() {

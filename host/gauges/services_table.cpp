@@ -145,7 +145,8 @@ void LibraryLoadFailed(void* c, const char* path, const char* reason) {
     if (path == nullptr) return;
     Host::Impl& host = H(c);
     if (std::filesystem::path(path).stem() == "ZR5B_mod")
-        host.flightModelProblem = std::string("cannot load ") + path + ": " + (reason != nullptr ? reason : "");
+        host.flightModelProblem =
+            std::string("cannot load ") + path + ": " + (reason != nullptr ? reason : "");
 }
 
 // ---- folders, clocks, user interface ----

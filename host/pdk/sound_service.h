@@ -58,12 +58,12 @@ public:
     std::size_t Slot() const { return slot_; }  // creation order since the module started
     const std::string& File() const { return file_; }
     const std::vector<SoundCall>& Calls() const { return calls_; }  // the first kMaxSoundCalls
-    std::size_t Count(const std::string& action) const;              // all of them
+    std::size_t Count(const std::string& action) const;             // all of them
     const RefCount& Refs() const { return refs_; }
     float Range(int which) const { return ranges_[which]; }
 
 private:
-    static constexpr const char* kActions[] = {"play",        "reset",       "query", "range",
+    static constexpr const char* kActions[] = {"play",           "reset",       "query", "range",
                                                "world_position", "orientation", "offset"};
     void Record(const char* action, double a = 0.0, double b = 0.0, double c = 0.0);
     // withPosition: the offset from the aircraft (feet) as "position".

@@ -11,14 +11,19 @@ double ProgressLine::SteadySeconds() {
 }
 
 ProgressLine::ProgressLine(std::ostream& out, bool enabled, std::uint64_t totalFrames, WallClock clock)
-    : out_(out), enabled_(enabled), totalFrames_(totalFrames), clock_(std::move(clock)), lastWall_(clock_()) {}
+    : out_(out),
+      enabled_(enabled),
+      totalFrames_(totalFrames),
+      clock_(std::move(clock)),
+      lastWall_(clock_()) {}
 
 void ProgressLine::Update(double simulatedSeconds, std::uint64_t frames) {
     if (!enabled_) return;
     const double now = clock_();
     if (now - lastWall_ < 1.0) return;
     const double rate = static_cast<double>(frames - lastFrames_) / (now - lastWall_);
-    const double done = totalFrames_ > 0 ? 100.0 * static_cast<double>(frames) / static_cast<double>(totalFrames_) : 100.0;
+    const double done =
+        totalFrames_ > 0 ? 100.0 * static_cast<double>(frames) / static_cast<double>(totalFrames_) : 100.0;
     char text[96];
     const int n = std::snprintf(text, sizeof text, "t = %.1f s (%.0f%%), %.0f frames/s", simulatedSeconds,
                                 std::floor(done), rate);

@@ -40,8 +40,8 @@ std::string SummaryJson(const RunSummary& s) {
 std::string EndLine(const RunSummary& s, const std::string& outDir) {
     char text[160];
     const double ratio = s.wallSeconds > 0.0 ? s.simulatedSeconds / s.wallSeconds : 0.0;
-    std::snprintf(text, sizeof text, "%.1f s simulated in %.2f s wall (%.1f x real time), ", s.simulatedSeconds,
-                  s.wallSeconds, ratio);
+    std::snprintf(text, sizeof text, "%.1f s simulated in %.2f s wall (%.1f x real time), ",
+                  s.simulatedSeconds, s.wallSeconds, ratio);
     return text + std::to_string(s.checksPassed) + " checks passed, " + std::to_string(s.checksFailed) +
            " failed; record in " + outDir + "\n";
 }

@@ -51,11 +51,11 @@ public:
     void Sample(double t, double rate, const VariableReader& read);
 
     struct Worst {
-        bool seen = false;      // a frame of the window was looked at
-        bool readable = true;   // every look could read the variable
+        bool seen = false;     // a frame of the window was looked at
+        bool readable = true;  // every look could read the variable
         double value = 0.0;
-        double at = 0.0;        // its frame time
-        double margin = 0.0;    // how far inside the range (negative: outside)
+        double at = 0.0;      // its frame time
+        double margin = 0.0;  // how far inside the range (negative: outside)
     };
     const Worst& Of(const Expectation& expectation) const;
 

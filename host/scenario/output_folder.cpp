@@ -27,7 +27,8 @@ bool PrepareOutputFolder(const fs::path& dir, std::string* error) {
     const bool empty = fs::is_empty(dir, ec);
     if (ec) return *error = "cannot read the output folder " + dir.string(), false;
     if (!empty && !fs::is_regular_file(dir / kRecordMark, ec) && !OlderRecord(dir))
-        return *error = dir.string() + " holds files that are no earlier run's record: give an empty or a new folder",
+        return *error = dir.string() +
+                        " holds files that are no earlier run's record: give an empty or a new folder",
                false;
     std::ofstream mark(dir / kRecordMark, std::ios::binary | std::ios::trunc);
     mark << "zr5b-sim run record: the next run into this folder replaces it\n";

@@ -74,7 +74,8 @@ public:
         for (const auto& v : VariablesToCheck(s_)) {
             double value;
             if (!host_.Read(v.name, &value))
-                return Fail(s_.file + ":" + std::to_string(v.line) + ": cannot read variable '" + v.name + "'" +
+                return Fail(s_.file + ":" + std::to_string(v.line) + ": cannot read variable '" + v.name +
+                            "'" +
                             (v.name.rfind("B:", 0) == 0 && !problem.empty() ? " (" + problem + ")" : ""));
         }
         std::vector<std::string> columns;
@@ -176,8 +177,10 @@ private:
         summary_.framesPerSecond =
             summary_.wallSeconds > 0.0 ? static_cast<double>(summary_.frames) / summary_.wallSeconds : 0.0;
         summary_.peakRssMib = record::PeakRssMib();
-        const bool written = record::WriteSummary(options_.outDir / "summary.json", summary_) && eventsWritten;
-        if (!written) progress_.Message("zr5b-sim: " + options_.outDir.string() + ": cannot write the run's record");
+        const bool written =
+            record::WriteSummary(options_.outDir / "summary.json", summary_) && eventsWritten;
+        if (!written)
+            progress_.Message("zr5b-sim: " + options_.outDir.string() + ": cannot write the run's record");
         out_ << record::EndLine(summary_, options_.outDir.string()) << std::flush;
         return written ? code : 2;
     }

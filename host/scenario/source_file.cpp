@@ -45,10 +45,14 @@ SourceRead ReadSourceFile(const std::filesystem::path& file, std::string* bytes)
 
 std::string SourceReadReason(SourceRead result) {
     switch (result) {
-        case SourceRead::NotRegular: return ": it is not a regular file";
-        case SourceRead::TooLarge: return ": it is larger than 64 MiB";
-        case SourceRead::ReadFailed: return ": a read failed";
-        default: return "";
+        case SourceRead::NotRegular:
+            return ": it is not a regular file";
+        case SourceRead::TooLarge:
+            return ": it is larger than 64 MiB";
+        case SourceRead::ReadFailed:
+            return ": a read failed";
+        default:
+            return "";
     }
 }
 

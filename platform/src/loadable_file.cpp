@@ -45,16 +45,18 @@ std::string Check(int fd, std::uint64_t size) {
     if (header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0)
         return "is damaged: its program headers are unreadable";
     const std::uint64_t tableEnd = header.e_phoff + std::uint64_t{header.e_phnum} * sizeof(Elf64_Phdr);
-    if (header.e_phoff > size || tableEnd > size) return "is cut short: its program headers end past the file";
+    if (header.e_phoff > size || tableEnd > size)
+        return "is cut short: its program headers end past the file";
     std::vector<Elf64_Phdr> segments(header.e_phnum);
     if (!ReadAt(fd, header.e_phoff, segments.data(), segments.size() * sizeof(Elf64_Phdr)))
         return "is cut short: its program headers end past the file";
     for (const Elf64_Phdr& s : segments) {
         if (s.p_type != PT_LOAD && s.p_type != PT_DYNAMIC) continue;
-        if (s.p_filesz > s.p_memsz && s.p_type == PT_LOAD) return "is damaged: a segment holds more than it maps";
+        if (s.p_filesz > s.p_memsz && s.p_type == PT_LOAD)
+            return "is damaged: a segment holds more than it maps";
         if (s.p_offset > size || s.p_filesz > size - s.p_offset)
-            return "is cut short: a loadable segment ends at byte " + std::to_string(s.p_offset + s.p_filesz) +
-                   " of " + std::to_string(size);
+            return "is cut short: a loadable segment ends at byte " +
+                   std::to_string(s.p_offset + s.p_filesz) + " of " + std::to_string(size);
     }
     return {};
 }

@@ -5,7 +5,6 @@
 #include <link.h>
 #include <sys/stat.h>
 
-
 #include "module_records.h"
 #include "paths.h"
 #include "platform/files.h"

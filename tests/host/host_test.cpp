@@ -244,11 +244,13 @@ TEST(Host, NonFiniteWritesAreReportedByWriterAndVariable) {
     std::vector<std::string> errors;
     for (const Event* e : host.Events().OfKind("frame_error"))
         errors.push_back(std::get<std::string>(*e->Field("writer")) + " | " +
-                         std::get<std::string>(*e->Field("variable")) + " | " + std::get<std::string>(*e->Field("what")));
+                         std::get<std::string>(*e->Field("variable")) + " | " +
+                         std::get<std::string>(*e->Field("what")));
     EXPECT_EQ(errors, (std::vector<std::string>{
                           "ZT_FIXTURE_GAUGE | L:X | ZT_FIXTURE_GAUGE wrote nan to L:X",
                           "gauge interface | L:X | gauge interface wrote -inf to L:X",
-                          "tester | A:VELOCITY BODY Z, feet per second | tester wrote nan to A:VELOCITY BODY Z, feet per second",
+                          "tester | A:VELOCITY BODY Z, feet per second | tester wrote nan to A:VELOCITY BODY "
+                          "Z, feet per second",
                       }));
     gauge.sc_close(gauge.ctx, handle);
 }

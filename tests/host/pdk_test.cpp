@@ -153,7 +153,7 @@ TEST_F(PdkTest, SoundsPlayForTheirDurationAndRecordEveryCall) {
     a->Release();
     b->Release();
     EXPECT_EQ(service.Unreleased(), 0u);
-    EXPECT_TRUE(service.Sounds().empty());  // released sounds are freed with their record
+    EXPECT_TRUE(service.Sounds().empty());      // released sounds are freed with their record
     EXPECT_EQ(log.OfKind("sound").size(), 5u);  // two creates, a play, two releases
 }
 

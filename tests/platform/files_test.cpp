@@ -83,7 +83,8 @@ TEST(Files, ARewriteUsesOneTemporaryNameAndLeavesOtherFilesAlone) {
     const std::string file = dir.str() + "\\general.kpdx";
     ASSERT_TRUE(files::WriteAll(file, "new", 3));
     EXPECT_EQ(dir.Read("general.kpdx"), "new");
-    EXPECT_EQ(std::filesystem::status(dir.path() / "general.kpdx").permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(std::filesystem::status(dir.path() / "general.kpdx").permissions(),
+              std::filesystem::perms(0640));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "general.kpdx.tmp"));
     EXPECT_EQ(dir.Read("general.kpdx.backup"), "mine");
     EXPECT_EQ(dir.Read("general.kpdx.Ab12Cd"), "also mine");

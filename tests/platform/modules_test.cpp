@@ -7,8 +7,8 @@
 
 #include "fake_host.h"
 #include "platform/loadable_file.h"
-#include "tests/support/read_file.h"
 #include "platform/win.h"
+#include "tests/support/read_file.h"
 
 namespace {
 
@@ -87,7 +87,8 @@ TEST(LoadLibrary, RefusesADamagedFileAndSaysWhy) {
     ASSERT_GT(whole.size(), 8192u);
     dir.Write("cut.so", whole.substr(0, 4096));
     dir.Write("short.so", whole.substr(0, 10));
-    dir.Write("text.so", "not a library at all, but long enough to hold an ELF header's 64 bytes............");
+    dir.Write("text.so",
+              "not a library at all, but long enough to hold an ELF header's 64 bytes............");
     std::filesystem::create_directories(dir.path() / "folder.so");
     const struct {
         const char16_t* name;

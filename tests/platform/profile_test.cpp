@@ -179,7 +179,8 @@ TEST(ProfileUtf16, ReadsAUtf16FileAndWritesItBackAsUtf16) {
 
     // An odd last byte is no character.
     dir.Write("b.ini", Utf16Le(u"[S]\nK=v\n") + "x");
-    EXPECT_EQ(win::GetPrivateProfileString("S", "K", "d", out, sizeof out, (dir.str() + "/b.ini").c_str()), 1u);
+    EXPECT_EQ(win::GetPrivateProfileString("S", "K", "d", out, sizeof out, (dir.str() + "/b.ini").c_str()),
+              1u);
     EXPECT_STREQ(out, "v");
 }
 

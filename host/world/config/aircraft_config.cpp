@@ -62,8 +62,10 @@ bool Number(std::string_view s, double* out) {
     double v = 0.0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (r.ptr != s.data() + s.size()) return false;
-    if (r.ec == std::errc::result_out_of_range) v = s.find('-') == 0 ? -HUGE_VAL : HUGE_VAL;
-    else if (r.ec != std::errc() || std::isnan(v)) return false;
+    if (r.ec == std::errc::result_out_of_range)
+        v = s.find('-') == 0 ? -HUGE_VAL : HUGE_VAL;
+    else if (r.ec != std::errc() || std::isnan(v))
+        return false;
     *out = v;
     return true;
 }
@@ -139,7 +141,8 @@ void ContactEntry(Reading& at, AircraftConfig& c, int n, const Fields& fs) {
         p.brake = EqualsNoCase(brake, "left") ? 1 : EqualsNoCase(brake, "right") ? 2 : 0;
     } else if (EqualsNoCase(fs.f[0], "body")) {
         double v[2];
-        if (!Position(at, fs, 1, &p.position) || !Numbers(at, fs, 4, 1, 1.0, kMaxStiffness, "lb/ft", 1.0, &v[0]) ||
+        if (!Position(at, fs, 1, &p.position) ||
+            !Numbers(at, fs, 4, 1, 1.0, kMaxStiffness, "lb/ft", 1.0, &v[0]) ||
             !Numbers(at, fs, 5, 1, 0.0, kMaxDamping, "(damping ratio)", 1.0, &v[1]))
             return;
         p.stiffness = v[0] * kPoundForcePerFoot;
@@ -191,7 +194,8 @@ void Apply(Reading& at, AircraftConfig& c, std::string_view value, bool* contact
         const int n = EntryIndex(key, "station.", static_cast<int>(c.stations.size()) + 1);
         PayloadStation s;
         double w = 0.0;
-        if (n < 1 || !Numbers(at, fs, 0, 1, 0.0, 1e5, "pounds", kPound, &w) || !Position(at, fs, 1, &s.position))
+        if (n < 1 || !Numbers(at, fs, 0, 1, 0.0, 1e5, "pounds", kPound, &w) ||
+            !Position(at, fs, 1, &s.position))
             return;
         s.weightKg = w;
         c.stations[static_cast<std::size_t>(n - 1)] = s;

@@ -165,7 +165,11 @@ TEST(Expectations, AWindowHoldsOnEveryFrameAndReportsItsWorstValue) {
         EventValue got;
         std::optional<double> at;
     } cases[] = {
-        {"inside, nearest the bound", "min = -1\nmax = 1", {{0.5, 0.25}, {0.625, -0.75}, {1.0, 0.5}}, true, -0.75,
+        {"inside, nearest the bound",
+         "min = -1\nmax = 1",
+         {{0.5, 0.25}, {0.625, -0.75}, {1.0, 0.5}},
+         true,
+         -0.75,
          0.625},
         {"outside for one frame", "min = -1\nmax = 1", {{0.75, 1.5}, {1.125, -1.25}}, false, 1.5, 0.75},
         {"before and after the window", "max = 1", {{0.375, 9.0}, {1.625, 9.0}}, true, 0.0, 0.5},
@@ -201,8 +205,9 @@ TEST(Expectations, AWindowHoldsOnEveryFrameAndReportsItsWorstValue) {
 }
 
 TEST(Expectations, AWindowWithoutFramesOrAReadableValueFails) {
-    Scenario s = Parse("[[expect]]\nduring = [1.01, 1.02]\nvar = \"L:X\"\nmax = 1\n"
-                       "[[expect]]\nduring = [0, 1]\nvar = \"A:NO SUCH, feet\"\nmax = 1\n");
+    Scenario s = Parse(
+        "[[expect]]\nduring = [1.01, 1.02]\nvar = \"L:X\"\nmax = 1\n"
+        "[[expect]]\nduring = [0, 1]\nvar = \"A:NO SUCH, feet\"\nmax = 1\n");
     WindowWatch windows(s.expectations);
     for (std::uint64_t n = 0; n < 16; ++n)
         windows.Sample(n / 8.0, 8.0, [](const std::string& name, double* v) {
@@ -218,8 +223,9 @@ TEST(Expectations, AWindowWithoutFramesOrAReadableValueFails) {
               "expected <= 1");
     const CheckOutcome unreadable = Evaluate(s.expectations[1], nullptr, tally, windows);
     EXPECT_FALSE(unreadable.ok);
-    EXPECT_EQ(FailureMessage("x.toml", s.expectations[1], 1.0, unreadable),
-              "x.toml:5: check failed during t = 0 .. 1: A:NO SUCH, feet cannot be read at t = 0, expected <= 1");
+    EXPECT_EQ(
+        FailureMessage("x.toml", s.expectations[1], 1.0, unreadable),
+        "x.toml:5: check failed during t = 0 .. 1: A:NO SUCH, feet cannot be read at t = 0, expected <= 1");
     const Event e = CheckEvent(1.0, s.expectations[1], unreadable);
     EXPECT_EQ(std::get<std::vector<double>>(*e.Field("during")), (std::vector<double>{0.0, 1.0}));
     EXPECT_EQ(std::get<double>(*e.Field("at")), 0.0);

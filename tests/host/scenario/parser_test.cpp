@@ -263,7 +263,8 @@ TEST(ScenarioParser, WrongTypesAndValuesNameFileLineAndKey) {
          "s.toml:2: [environment] sea_level_pressure: 0 is outside 850 .. 1100 hPa"},
         {"[environment]\ntemperature_offset = -300\n",
          "s.toml:2: [environment] temperature_offset: -300 is outside -100 .. 100 kelvin"},
-        {"[environment]\nwind_speed = -1\n", "s.toml:2: [environment] wind_speed: -1 is outside 0 .. 250 knots"},
+        {"[environment]\nwind_speed = -1\n",
+         "s.toml:2: [environment] wind_speed: -1 is outside 0 .. 250 knots"},
         {"[environment]\nsurface = \"tarmac\"\n",
          "s.toml:2: [environment] surface: 'tarmac' is none of asphalt, concrete, grass, dirt, snow, ice, "
          "water"},
@@ -337,7 +338,8 @@ TEST(ScenarioParser, WrongTypesAndValuesNameFileLineAndKey) {
 // Only regular files of at most 64 MiB are read: a device, a FIFO or a
 // folder is refused at once instead of blocking or reading without end.
 TEST(ScenarioParser, FilesReadAreRegularAndOfBoundedSize) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zr_sources_" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zr_sources_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     std::filesystem::create_directories(dir / "folder");
@@ -367,9 +369,10 @@ TEST(ScenarioParser, FilesReadAreRegularAndOfBoundedSize) {
         SCOPED_TRACE(c.source);
         const std::string text = std::string("[files]\n\"a\" = { path = \"") + c.source + "\" }\n";
         EXPECT_FALSE(ParseScenario(text, dir / "s.toml", &s, &error));
-        const std::filesystem::path source = c.source[0] == '/' ? std::filesystem::path(c.source) : dir / c.source;
-        EXPECT_EQ(error, (dir / "s.toml").string() + ":2: [files] \"a\" path: cannot read '" + source.string() +
-                             "': " + c.reason);
+        const std::filesystem::path source =
+            c.source[0] == '/' ? std::filesystem::path(c.source) : dir / c.source;
+        EXPECT_EQ(error, (dir / "s.toml").string() + ":2: [files] \"a\" path: cannot read '" +
+                             source.string() + "': " + c.reason);
     }
     std::filesystem::remove_all(dir);
 }

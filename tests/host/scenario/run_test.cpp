@@ -32,8 +32,8 @@ protected:
 
     // Runs zr5b-sim with `args`; its standard output lands in out_, its standard error in err_.
     int Run(const std::string& args) {
-        const std::string command = std::string(ZR5B_SIM) + " " + args + " > " + (dir_ / "stdout.txt").string() +
-                                    " 2> " + (dir_ / "stderr.txt").string();
+        const std::string command = std::string(ZR5B_SIM) + " " + args + " > " +
+                                    (dir_ / "stdout.txt").string() + " 2> " + (dir_ / "stderr.txt").string();
         const int status = std::system(command.c_str());
         out_ = Read(dir_ / "stdout.txt");
         err_ = Read(dir_ / "stderr.txt");
@@ -87,8 +87,9 @@ TEST_F(Program, FliesTheDefaultScenario) {
     EXPECT_NE(summary.find("\"checks_failed\": 0,"), std::string::npos);
     EXPECT_NE(summary.find("\"non_finite_writes\": 0,"), std::string::npos);
     for (const char* module : {"ZT_ZR5B_SYS", "ZR5B_mod", "ZT_ZR5B_PRXCM"})
-        EXPECT_NE(summary.find("{\"name\": \"" + std::string(module) + "\", \"loaded\": true, \"bound\": true}"),
-                  std::string::npos)
+        EXPECT_NE(
+            summary.find("{\"name\": \"" + std::string(module) + "\", \"loaded\": true, \"bound\": true}"),
+            std::string::npos)
             << module;
     EXPECT_NE(summary.find("\"peak_rss_mib\": "), std::string::npos);
     for (const char* folder : {"sim", "roaming", "appdata"})
@@ -129,13 +130,14 @@ TEST_F(Program, ExitCodesAndMessages) {
          "run " + Scenario("ok4.toml", base) + " --out " + (dir_ / "o7").string() + " --rate 20000", 2,
          "zr5b-sim: the rate must be within 1 .. 10000 frames per second"},
         {"more than 10^9 frames",
-         "run " + Scenario("long.toml", base) + " --out " + (dir_ / "o8").string() + " --duration 2e7 --rate 60",
+         "run " + Scenario("long.toml", base) + " --out " + (dir_ / "o8").string() +
+             " --duration 2e7 --rate 60",
          2,
          "zr5b-sim: " + (dir_ / "long.toml").string() +
              ": a run of more than 10^9 frames (2e+07 s at 60 frames per second)"},
         {"a misspelt event",
-         "run " + Scenario("event.toml", base + "[[at]]\nt = 0.5\nevent = \"AXIS_THROTTLE_ST\"\n") + " --out " +
-             (dir_ / "o9").string(),
+         "run " + Scenario("event.toml", base + "[[at]]\nt = 0.5\nevent = \"AXIS_THROTTLE_ST\"\n") +
+             " --out " + (dir_ / "o9").string(),
          2,
          "zr5b-sim: " + (dir_ / "event.toml").string() +
              ":6: [[at]] event: no simulator event is named 'AXIS_THROTTLE_ST'"},
@@ -190,7 +192,8 @@ TEST_F(Program, ActionsChecksAndNanReachTheRecord) {
 // An interval between trace rows shorter than a frame records every frame
 // (it once kept the run at its first frame).
 TEST_F(Program, ARecordIntervalBelowAFrameRecordsEveryFrame) {
-    const std::string file = Scenario("every.toml", "[run]\nduration = 1\nrate = 8\n[record]\nevery = 1e-300\n");
+    const std::string file =
+        Scenario("every.toml", "[run]\nduration = 1\nrate = 8\n[record]\nevery = 1e-300\n");
     ASSERT_EQ(Run("run " + file + " --out " + (dir_ / "out").string() + " --quiet"), 0) << err_;
     EXPECT_EQ(Lines(Read(dir_ / "out" / "trace.csv")).size(), 9u);  // the header and 8 frames
 }
@@ -248,18 +251,19 @@ TEST_F(Program, TheOutputFolderIsNewEmptyOrAnEarlierRecord) {
 // A window is checked on every frame in it and gives one check event with
 // its worst value; it counts as one check.
 TEST_F(Program, AWindowIsOneCheckWithItsWorstValue) {
-    const std::string file =
-        Scenario("window.toml",
-                 "[run]\nduration = 2\nrate = 8\n"
-                 "[[at]]\nt = 0.5\nset = { \"L:N\" = 3 }\n"
-                 "[[at]]\nt = 0.75\nset = { \"L:N\" = 1 }\n"
-                 "[[expect]]\nduring = [0.25, 1.5]\nvar = \"L:N\"\nmax = 2\n"
-                 "[[expect]]\nduring = [1, 2]\nvar = \"L:N\"\nmin = 1\nmax = 2\n");
+    const std::string file = Scenario("window.toml",
+                                      "[run]\nduration = 2\nrate = 8\n"
+                                      "[[at]]\nt = 0.5\nset = { \"L:N\" = 3 }\n"
+                                      "[[at]]\nt = 0.75\nset = { \"L:N\" = 1 }\n"
+                                      "[[expect]]\nduring = [0.25, 1.5]\nvar = \"L:N\"\nmax = 2\n"
+                                      "[[expect]]\nduring = [1, 2]\nvar = \"L:N\"\nmin = 1\nmax = 2\n");
     const fs::path out = dir_ / "out";
     ASSERT_EQ(Run("run " + file + " --out " + out.string() + " --quiet"), 1) << err_;
     const auto lines = Lines(err_);
-    EXPECT_EQ(lines, (std::vector<std::string>{file + ":10: check failed during t = 0.25 .. 1.5: L:N is 3 at t = 0.5, "
-                                                      "expected <= 2"}));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{file + ":10: check failed during t = 0.25 .. 1.5: L:N is 3 at t = 0.5, "
+                                         "expected <= 2"}));
     const auto events = Lines(Read(out / "events.jsonl"));
     EXPECT_EQ(std::count(events.begin(), events.end(),
                          R"({"t":1.5,"kind":"check","ok":false,"what":"L:N","got":3,"expected":"<= 2",)"
@@ -283,21 +287,29 @@ TEST_F(Program, AFlightModelThatCannotBeBoundIsNamed) {
     const std::string plain = Scenario("plain.toml", "[run]\nduration = 0.5\nrate = 8\n");
     const std::string block =
         Scenario("block.toml", "[run]\nduration = 0.5\nrate = 8\n[record]\nvars = [\"B:engineRpm[0]\"]\n");
-    const std::string installed = (dir_ / "o1" / "sim/SimObjects/Airplanes/ZT_ZR5_B/panel/ZR5B_mod.so").string();
+    const std::string installed =
+        (dir_ / "o1" / "sim/SimObjects/Airplanes/ZT_ZR5_B/panel/ZR5B_mod.so").string();
     EXPECT_EQ(Run("run " + plain + " --out " + (dir_ / "o1").string() + " --flight-model " + cut), 2);
-    const std::string head =
-        "zr5b-sim: " + plain + ": ZR5B_mod: cannot load " + installed + ": the file is cut short: a loadable segment ends at byte ";
+    const std::string head = "zr5b-sim: " + plain + ": ZR5B_mod: cannot load " + installed +
+                             ": the file is cut short: a loadable segment ends at byte ";
     EXPECT_EQ(err_.substr(0, head.size()), head) << err_;
-    EXPECT_NE(Read(dir_ / "o1" / "summary.json").find("{\"name\": \"ZR5B_mod\", \"loaded\": false, \"bound\": false}"),
+    EXPECT_NE(Read(dir_ / "o1" / "summary.json")
+                  .find("{\"name\": \"ZR5B_mod\", \"loaded\": false, \"bound\": false}"),
               std::string::npos);
 
-    const std::string foreign = (dir_ / "o2" / "sim/SimObjects/Airplanes/ZT_ZR5_B/panel/ZR5B_mod.so").string();
+    const std::string foreign =
+        (dir_ / "o2" / "sim/SimObjects/Airplanes/ZT_ZR5_B/panel/ZR5B_mod.so").string();
     const std::string why = foreign + " exports no GetPRXDATAAddress (not a flight-model module)";
-    EXPECT_EQ(Run("run " + plain + " --out " + (dir_ / "o2").string() + " --flight-model " ZR_FOREIGN_FLIGHT_MODEL), 0);
+    EXPECT_EQ(
+        Run("run " + plain + " --out " + (dir_ / "o2").string() + " --flight-model " ZR_FOREIGN_FLIGHT_MODEL),
+        0);
     EXPECT_EQ(Lines(err_), (std::vector<std::string>{"zr5b-sim: ZR5B_mod: " + why})) << err_;
-    EXPECT_NE(Read(dir_ / "o2" / "summary.json").find("{\"name\": \"ZR5B_mod\", \"loaded\": true, \"bound\": false}"),
+    EXPECT_NE(Read(dir_ / "o2" / "summary.json")
+                  .find("{\"name\": \"ZR5B_mod\", \"loaded\": true, \"bound\": false}"),
               std::string::npos);
-    EXPECT_EQ(Run("run " + block + " --out " + (dir_ / "o2").string() + " --flight-model " ZR_FOREIGN_FLIGHT_MODEL), 2);
+    EXPECT_EQ(
+        Run("run " + block + " --out " + (dir_ / "o2").string() + " --flight-model " ZR_FOREIGN_FLIGHT_MODEL),
+        2);
     const auto lines = Lines(err_);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "zr5b-sim: " + block + ":5: cannot read variable 'B:engineRpm[0]' (" + why + ")"),
@@ -314,7 +326,8 @@ TEST_F(Program, ANonFiniteWriteOfAModuleIsAFrameError) {
         "[run]\nduration = 1.5\nrate = 60\n[start]\non_ground = false\naltitude = 10000.0\nairspeed = 300.0\n"
         "[[at]]\nt = 1.0\npin = { \"A:DYNAMIC PRESSURE, pascal\" = nan }\n"
         "[[expect]]\nt = \"end\"\nevent = { kind = \"frame_error\", writer = \"ZT_ZR5B_SYS\", "
-        "variable = \"A:VELOCITY BODY X, m/s\", what = \"ZT_ZR5B_SYS wrote nan to A:VELOCITY BODY X, m/s\" }\n"
+        "variable = \"A:VELOCITY BODY X, m/s\", what = \"ZT_ZR5B_SYS wrote nan to A:VELOCITY BODY X, m/s\" "
+        "}\n"
         "count = 1\n"
         "[[expect]]\nt = \"end\"\nevent = { kind = \"frame_error\" }\ncount = 0\n");
     const fs::path out = dir_ / "out";

@@ -23,17 +23,17 @@ TEST(SetDataRule, ShowsTheFirstWriteThenChangesAtMostOncePerInterval) {
         const char* unit;
         bool shown;
     } writes[] = {
-        {0.0, "A", 1.0, "feet", true},            // the first of A
-        {0.0, "B", 1.0, "feet", true},            // the first of B
-        {0.25, "A", 2.0, "feet", false},          // changed, but too soon
-        {0.5, "A", 1.0, "feet", false},           // 0.5 s on, but the value last shown
-        {0.5, "A", 3.0, "feet", true},            // 0.5 s on and changed
-        {0.5, "A", 3.0, "metres", true},          // the first in another unit
+        {0.0, "A", 1.0, "feet", true},    // the first of A
+        {0.0, "B", 1.0, "feet", true},    // the first of B
+        {0.25, "A", 2.0, "feet", false},  // changed, but too soon
+        {0.5, "A", 1.0, "feet", false},   // 0.5 s on, but the value last shown
+        {0.5, "A", 3.0, "feet", true},    // 0.5 s on and changed
+        {0.5, "A", 3.0, "metres", true},  // the first in another unit
         {0.75, "A", 4.0, "feet", false},
         {1.0 - 1e-12, "A", 4.0 + 1e-9, "feet", true},  // frame times rounded below 1.0 still count
-        {5.0, "B", 1.0, "feet", false},           // unchanged for long
+        {5.0, "B", 1.0, "feet", false},                // unchanged for long
         {5.0, "B", std::nan(""), "feet", true},
-        {5.5, "B", std::nan(""), "feet", true},   // NaN never equals what was shown
+        {5.5, "B", std::nan(""), "feet", true},  // NaN never equals what was shown
     };
     for (const auto& w : writes) {
         SCOPED_TRACE(std::to_string(w.t) + " " + w.variable + " " + w.unit);

@@ -110,8 +110,9 @@ TEST(AircraftConfig, ValuesOutsideTheirRangesAreRefusedWithTheirLine) {
          "[weight_and_balance] Empty_Weight: -5 is outside 100 .. 1000000 pounds"},
         {"[weight_and_balance]\npitch_moi = 1e400\n", 2,
          "[weight_and_balance] pitch_moi: inf is outside 1 .. 1000000000 slug ft2"},
-        {"; a comment\n[contact_points]\npoint.0 = wheel, center, 14, 0, -3.4, -1.2, 1e308, 0.7, 0.81, 0.6, 45, none\n", 3,
-         "[contact_points] point.0: 1e+308 is outside 1 .. 1000000 lb/ft"},
+        {"; a comment\n[contact_points]\npoint.0 = wheel, center, 14, 0, -3.4, -1.2, 1e308, 0.7, 0.81, 0.6, "
+         "45, none\n",
+         3, "[contact_points] point.0: 1e+308 is outside 1 .. 1000000 lb/ft"},
         {"[contact_points]\npoint.3 = body, 12, 0, -600, 60000, 1\n", 2,
          "[contact_points] point.3: -600 is outside -500 .. 500 feet"},
         {"[fuel]\nLeftAux = 0, 0, 0, -1\n", 2, "[fuel] LeftAux: -1 is outside 0 .. 100000 US gallons"},
