@@ -53,6 +53,7 @@ void SimConnectServer::Dispatch(bool simFrame) {
         if (!s.IsOpen(c)) continue;
         Deliver(s, *c, sc::DueClientData(s, *c, serial));
     }
+    s.retired.clear();
 }
 
 }  // namespace simhost
