@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "host/devices/click_sounds.h"
+#include "host/devices/system_sounds.h"
 #include "host/host_impl.h"
 #include "host/pdk/native_path.h"
 #include "host/world/config/aircraft_config.h"
@@ -202,8 +203,9 @@ bool Host::Impl::Prepare(std::string* error) {
         if (!CopyModule(from, flightModelFile, error)) return false;
     }
 
-    // The aircraft's click sounds first, so that a scenario's file of the same name replaces one.
-    if (!InstallFiles(simRoot, ClickSoundFiles(), error)) return false;
+    // The aircraft's own sounds first, so that a scenario's file of the same name replaces one.
+    if (!InstallFiles(simRoot, ClickSoundFiles(), error) || !InstallFiles(simRoot, SystemSoundFiles(), error))
+        return false;
     if (!InstallFiles(configFolder, config.configFiles, error) || !InstallFiles(simRoot, config.simFiles, error) ||
         !InstallFiles(roamingDir, config.roamingFiles, error))
         return false;

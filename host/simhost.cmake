@@ -12,6 +12,7 @@ add_library(simhost STATIC
   ${CMAKE_CURRENT_LIST_DIR}/pdk/sound_service.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pdk/window_service.cpp
   ${CMAKE_CURRENT_LIST_DIR}/devices/click_sounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/devices/system_sounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/devices/controllers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/devices/keyboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/devices/sound_kit.cpp
