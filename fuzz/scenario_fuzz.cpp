@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(s.run.duration >= 0.0 && s.record.every >= 0.0);
     for (const auto& e : s.timeline) Check(e.t >= 0.0 && !e.actions.empty());
     for (const auto& x : s.expectations) {
-        if (x.from) Check(x.t && *x.from >= 0.0 && *x.from <= *x.t);
+        if (x.from) Check(*x.from >= 0.0 && (!x.t || *x.from <= *x.t));
         if (x.t) Check(*x.t >= 0.0);
     }
     return 0;

@@ -142,7 +142,7 @@ WindowWatch::WindowWatch(const std::vector<Expectation>& expectations)
 void WindowWatch::Sample(double t, double rate, const VariableReader& read) {
     for (std::size_t k = 0; k < all_.size(); ++k) {
         const Expectation& x = all_[k];
-        if (!x.from || !AtOrAfter(t, *x.from, rate) || !AtOrBefore(t, *x.t, rate)) continue;
+        if (!x.from || !AtOrAfter(t, *x.from, rate) || (x.t && !AtOrBefore(t, *x.t, rate))) continue;
         const auto& v = std::get<VariableExpectation>(x.check);
         Worst& w = worst_[k];
         double value = 0.0;
@@ -180,7 +180,7 @@ CheckOutcome Evaluate(const Expectation& expectation, const VariableReader& read
 Event CheckEvent(double t, const Expectation& x, const CheckOutcome& o) {
     Event e{t, "check", {{"ok", o.ok}, {"what", o.what}, {"got", o.got}, {"expected", o.expected}}};
     if (x.from) {
-        e.fields.emplace_back("during", std::vector<double>{*x.from, *x.t});
+        e.fields.emplace_back("during", std::vector<double>{*x.from, x.t.value_or(t)});
         e.fields.emplace_back("at", o.at ? EventValue(*o.at) : EventValue(nullptr));
     }
     return e;
@@ -200,7 +200,8 @@ std::string FailureMessage(const std::string& file, const Expectation& x, double
     if (x.from) {
         if (o.at) got += " at t = " + FormatShortest(*o.at);
         return file + ":" + std::to_string(x.line) + ": check failed during t = " + FormatShortest(*x.from) +
-               " .. " + FormatShortest(*x.t) + ": " + got + ", expected " + o.expected;
+               " .. " + (x.t ? FormatShortest(*x.t) : std::string("end")) + ": " + got + ", expected " +
+               o.expected;
     }
     return file + ":" + std::to_string(x.line) + ": check failed at t = " + FormatShortest(t) + ": " + got +
            ", expected " + o.expected;

@@ -80,8 +80,9 @@ private:
 
 CheckOutcome Evaluate(const Expectation& expectation, const VariableReader& read, const EventTally& events,
                       const WindowWatch& windows);
-// The check's entry of the event log; a window's carries `during` and `at`
-// (the time of its worst value).
+// The check's entry of the event log; a window's carries `during` (a window
+// to the end with the time of the check as its end) and `at` (the time of
+// its worst value).
 Event CheckEvent(double t, const Expectation& expectation, const CheckOutcome& outcome);
 // "FILE:LINE: check failed at t = 10: L:FLAP_LEVER is 0, expected 1 +/- 1e-09"; a window's
 // "FILE:LINE: check failed during t = 2 .. 60: L:X is 7 at t = 33.5, expected 0 .. 5"

@@ -55,11 +55,16 @@ Expectation ParseExpect(TableReader& table) {
     } else if (during) {
         const std::string what = table.Name() + " during";
         const toml::array& window = ArrayOf(*during, what);
-        if (window.size() != 2) table.Fail("during", "expected [start, end] in seconds");
+        if (window.size() != 2) table.Fail("during", "expected [start, end] with end in seconds or \"end\"");
         x.from = NumberOf(*window.get(0), what);
-        x.t = NumberOf(*window.get(1), what);
+        const toml::node& end = *window.get(1);
+        if (const auto* s = end.as_string()) {
+            if (s->get() != "end") table.Fail("during", "expected [start, end] with end in seconds or \"end\"");
+        } else {
+            x.t = NumberOf(end, what);
+        }
         if (*x.from < 0.0) table.Fail("during", "must not start before 0");
-        if (*x.t < *x.from) table.Fail("during", "ends before it starts");
+        if (x.t && *x.t < *x.from) table.Fail("during", "ends before it starts");
     } else {
         table.Fail("t", "missing (seconds or \"end\", or a window: during = [start, end])");
     }

@@ -256,7 +256,8 @@ TEST_F(Program, AWindowIsOneCheckWithItsWorstValue) {
                                       "[[at]]\nt = 0.5\nset = { \"L:N\" = 3 }\n"
                                       "[[at]]\nt = 0.75\nset = { \"L:N\" = 1 }\n"
                                       "[[expect]]\nduring = [0.25, 1.5]\nvar = \"L:N\"\nmax = 2\n"
-                                      "[[expect]]\nduring = [1, 2]\nvar = \"L:N\"\nmin = 1\nmax = 2\n");
+                                      "[[expect]]\nduring = [1, 2]\nvar = \"L:N\"\nmin = 1\nmax = 2\n"
+                                      "[[expect]]\nduring = [1.5, \"end\"]\nvar = \"L:N\"\nmax = 1\n");
     const fs::path out = dir_ / "out";
     ASSERT_EQ(Run("run " + file + " --out " + out.string() + " --quiet"), 1) << err_;
     const auto lines = Lines(err_);
@@ -273,8 +274,13 @@ TEST_F(Program, AWindowIsOneCheckWithItsWorstValue) {
                          R"({"t":1.875,"kind":"check","ok":true,"what":"L:N","got":1,"expected":"1 .. 2",)"
                          R"("during":[1,2],"at":1})"),
               1);
+    // A window to the end: the run's last frame ends it.
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         R"({"t":1.875,"kind":"check","ok":true,"what":"L:N","got":1,"expected":"<= 1",)"
+                         R"("during":[1.5,1.875],"at":1.5})"),
+              1);
     const std::string summary = Read(out / "summary.json");
-    EXPECT_NE(summary.find("\"checks_passed\": 1,"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"checks_passed\": 2,"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\"checks_failed\": 1,"), std::string::npos) << summary;
 }
 
