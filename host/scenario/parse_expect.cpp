@@ -59,7 +59,8 @@ Expectation ParseExpect(TableReader& table) {
         x.from = NumberOf(*window.get(0), what);
         const toml::node& end = *window.get(1);
         if (const auto* s = end.as_string()) {
-            if (s->get() != "end") table.Fail("during", "expected [start, end] with end in seconds or \"end\"");
+            if (s->get() != "end")
+                table.Fail("during", "expected [start, end] with end in seconds or \"end\"");
         } else {
             x.t = NumberOf(end, what);
         }
