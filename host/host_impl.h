@@ -17,18 +17,18 @@
 #include "host/simconnect/server.h"
 #include "host/simconnect/set_data_rule.h"
 #include "host/ui/message_boxes.h"
-#include "host/ui/windows.h"
-#include "host/world/vars/calculator.h"
-#include "host/world/simmodules/clock.h"
+#include "host/ui/window_system.h"
 #include "host/world/atmosphere/environment.h"
-#include "host/world/simmodules/eyepoint.h"
 #include "host/world/keyevents/key_events.h"
-#include "host/world/vars/named_variables.h"
 #include "host/world/sim_connect_port.h"
+#include "host/world/simmodules/clock.h"
+#include "host/world/simmodules/eyepoint.h"
 #include "host/world/simmodules/sim_modules.h"
+#include "host/world/traffic/traffic.h"
+#include "host/world/vars/calculator.h"
+#include "host/world/vars/named_variables.h"
 #include "host/world/vars/sim_vars.h"
 #include "host/world/world_models.h"
-#include "host/world/traffic/traffic.h"
 #include "platform/host_services.h"
 #include "simhost/host.h"
 
@@ -83,7 +83,7 @@ struct Host::Impl final : SimFunctionSource {
     Controllers controllers;
     simhost::Keyboard keyboard;
     MessageBoxes messageBoxes;
-    Windows windows;
+    WindowSystem windows;
 
     // ---- gauge system ----
     GaugeSystem gauges;
@@ -97,13 +97,30 @@ struct Host::Impl final : SimFunctionSource {
     // Why ZR5B_mod failed to load, or the exports a loaded one lacks; empty when it is bound.
     std::string flightModelProblem;
 
+    // ---- frames flown from inside a module's modal loop ----
+    FrameDriver* driver = nullptr;
+    bool runOver = false;         // the driver has no more frames
+    bool frameOpen = false;       // a frame has begun and not ended
+    int nestedFrames = 0;         // frames under way inside a modal loop
+    bool restartPending = false;  // module calls asked for while a module's code was on the stack
+    bool stopPending = false;
+
     // ---- steps of the run ----
     bool Prepare(std::string* error);       // folders, modules and files
     bool ApplyInitial(std::string* error);  // start state, environment, [initial]
     void UpdateWorld(double dt);            // the world models by dt (0: only their derived values)
     void StartModules();
     void StopModules();
+    void Shutdown();  // module stop and unload of every module
     void MergeJournal();
+    void RunFrame();
+    // The end of the frame under way (once): SimStart, the journal, the
+    // frame count, the driver's record.
+    void FinishFrame();
+    // The window system's idle hook and the main window's frame timer.
+    bool WindowIdle();
+    void FrameTimer();
+    void RunDeferredModuleCalls();
     // The flight model's data block while ZR5B_mod is loaded, else null.
     PrxDataBlock* DataBlock();
 
@@ -118,10 +135,13 @@ struct Host::Impl final : SimFunctionSource {
     const EyepointRecord* Eyepoint() override;
 
     // The journal was emptied: merging starts from its beginning again.
-    void ForgetMerged() { mergedSetData_ = mergedClientData_ = mergedTexts_ = mergedMenus_ = 0; }
+    void ForgetMerged() {
+        mergedSetData_ = mergedClientData_ = mergedTexts_ = mergedMenus_ = mergedStates_ = 0;
+    }
 
 private:
-    std::size_t mergedSetData_ = 0, mergedClientData_ = 0, mergedTexts_ = 0, mergedMenus_ = 0;
+    std::size_t mergedSetData_ = 0, mergedClientData_ = 0, mergedTexts_ = 0, mergedMenus_ = 0,
+                mergedStates_ = 0;
 };
 
 // "PATH exports no View (not a flight-model module)" for a loaded library
@@ -133,5 +153,9 @@ Host::Impl* CurrentHost();
 
 // A table of services, as a gauge module's ImportTable points at one.
 platform::HostServices MakeHostServices(ServiceCaller* caller);
+// The host a table's entry serves: its context is the table's caller.
+inline Host::Impl& ServedHost(void* ctx) { return *static_cast<ServiceCaller*>(ctx)->host; }
+// Its window half, over Host::Impl::windows.
+const platform::WindowServices& WindowServicesTable();
 
 }  // namespace simhost

@@ -13,7 +13,7 @@ namespace {
 using simconnect::HANDLE;
 using platform::Result;
 
-Host::Impl& H(void* ctx) { return *static_cast<ServiceCaller*>(ctx)->host; }
+Host::Impl& H(void* ctx) { return ServedHost(ctx); }
 SimConnectServer& S(void* ctx) { return H(ctx).server; }
 
 // ---- gauge interface ----
@@ -267,6 +267,7 @@ platform::HostServices MakeHostServices(ServiceCaller* caller) {
     t.sound_set_position = SoundSetPosition;
     t.sound_release = SoundRelease;
     t.randomSeed = host->config.seed;
+    t.windows = &WindowServicesTable();
     return t;
 }
 
