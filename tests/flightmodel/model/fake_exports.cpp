@@ -151,6 +151,7 @@ void ResetModel() {
     for (EngineState& e : g_engines) e = {};
     g_engineModel = {};
     g_soundFeedback = {};
+    g_soundState = {};
     g_engineStart = {};
     g_cautionPanel = {};
     g_healthFactors = {};
