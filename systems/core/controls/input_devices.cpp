@@ -9,6 +9,7 @@
 
 #include "platform/text.h"
 #include "platform/win.h"
+#include "systems/core/controls/binding_files.h"
 #include "systems/core/controls/input_records.h"
 
 namespace {
@@ -25,7 +26,8 @@ bool OnJoystickFound(const input::DeviceInstance* instance, void*) {
     j.productName[n] = '\0';
     j.instanceGuid = instance->instanceGuid;
     j.device = nullptr;
-    if (in.directInput->CreateDevice(instance->instanceGuid, &j.device) == platform::kOk && j.device != nullptr) {
+    if (in.directInput->CreateDevice(instance->instanceGuid, &j.device) == platform::kOk &&
+        j.device != nullptr) {
         input::DeviceCaps caps{};
         j.device->GetCapabilities(&caps);
         j.buttons = caps.buttons;
@@ -52,6 +54,7 @@ void InitDirectInput() {
     win::OutputDebugString("Dinput8Create\n");
     in.directInput->EnumGameControllers(OnJoystickFound, nullptr);
     win::OutputDebugString("EnumDevices\n");
+    ReadBindingFiles();
 }
 
 void ReleaseInputDevices() {
