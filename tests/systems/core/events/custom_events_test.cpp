@@ -43,9 +43,10 @@ protected:
     // their own in every frame: the clocks' hour and minute hands, and the
     // standby attitude indicators and compass, which follow the aircraft.
     std::vector<double> AllNamed() {
-        static const std::set<std::string> kMoving = {
-            "CLOCK_H",          "CLOCK_M",       "CLOCK_H_R",       "CLOCK_M_R", "STBY_ADI_PITCH",
-            "STBY_ADI_PITCH_R", "STBY_ADI_ROLL", "STBY_ADI_ROLL_R", "MAG_COMP",  "CABIN_PRESS"};
+        static const std::set<std::string> kMoving = {"CLOCK_H",       "CLOCK_M",         "CLOCK_H_R",
+                                                      "CLOCK_M_R",     "STBY_ADI_PITCH",  "STBY_ADI_PITCH_R",
+                                                      "STBY_ADI_ROLL", "STBY_ADI_ROLL_R", "MAG_COMP",
+                                                      "CABIN_PRESS"};
         simhost::NamedVariables& named = host().impl().named;
         std::vector<double> values;
         for (std::size_t id = 0; id < named.Count(); ++id)
@@ -105,13 +106,13 @@ TEST_F(CustomEventsTest, SteppedVariablesStopAtTheirLimitsWithoutAClick) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {0x11004, "FLAP_LEVER", 1.0, 2.0, {0}},  // moves: the front seat's click
-        {0x11004, "FLAP_LEVER", 2.0, 2.0, {}},   // at the limit: 2 written again, no click
+        {0x11004, "FLAP_LEVER", 1.0, 2.0, {0}},   // moves: the front seat's click
+        {0x11004, "FLAP_LEVER", 2.0, 2.0, {}},    // at the limit: 2 written again, no click
         {0x11005, "FLAP_LEVER", 0.0, 0.0, {}},
-        {0x11004, "FLAP_LEVER", 7.0, 7.0, {}},             // above the limit: the value written in any case
-        {0x11004, "FLAP_LEVER", nan, 1.0, {0}},            // NaN reads as 0
+        {0x11004, "FLAP_LEVER", 7.0, 7.0, {}},    // above the limit: the value written in any case
+        {0x11004, "FLAP_LEVER", nan, 1.0, {0}},   // NaN reads as 0
         {0x11004, "FLAP_LEVER", 1e300, 2147483647.0, {}},  // saturated, so above the limit
-        {0x11001, "RET_INTENSITY", 99.9, 100.0, {}},       // 99 + 1
+        {0x11001, "RET_INTENSITY", 99.9, 100.0, {}},  // 99 + 1
         {0x11001, "RET_INTENSITY", 100.0, 100.0, {}},
         {0x11001, "RET_INTENSITY", 150.0, 100.0, {}},  // the limit written when reached
         {0x11000, "RET_INTENSITY", 0.0, 0.0, {}},
@@ -152,9 +153,9 @@ TEST_F(CustomEventsTest, TheAltimeterSettingStepsByHundredthsWithinItsRange) {
         std::uint32_t definition;
     };
     const Case cases[] = {
-        {0x11083, "ALT_BARO", 28.004, 28.0, 7},  // 2800 - 1 hundredths is below the lower limit
+        {0x11083, "ALT_BARO", 28.004, 28.0, 7},   // 2800 - 1 hundredths is below the lower limit
         {0x11084, "ALT_BARO", 29.92, 2993 * 0.01, 7},
-        {0x11084, "ALT_BARO", 31.999, 32.0, 7},  // 3200 + 1 hundredths pass the upper limit
+        {0x11084, "ALT_BARO", 31.999, 32.0, 7},   // 3200 + 1 hundredths pass the upper limit
         {0x110f9, "ALT_BARO_R", 30.0, 2999 * 0.01, 8},
         {0x110fa, "ALT_BARO_R", std::numeric_limits<double>::quiet_NaN(), 0.01, 8},  // NaN reads as 0
     };
@@ -229,8 +230,7 @@ protected:
             for (const auto& [name, value] : s.before) SetL(name, value);
             EXPECT_EQ(Click(s.event, s.release), s.clicks) << s.what;
             for (const auto& [name, value] : s.after) EXPECT_EQ(L(name), value) << s.what << ": " << name;
-            for (const auto& [id, value] : s.inputs)
-                EXPECT_EQ(customInput(id, -1000), value) << s.what << ": " << id;
+            for (const auto& [id, value] : s.inputs) EXPECT_EQ(customInput(id, -1000), value) << s.what << ": " << id;
         }
     }
 };
@@ -243,56 +243,22 @@ TEST_F(CustomEventStepsTest, FrontSeatSwitchesButtonsAndLatches) {
         {"canopy jettison off", 0x1109b, false, {}, {{"CANOPY_JETT", 0.0}}, {82}, {}},
         // The altimeter's function lever: the press also sets the standby
         // flag, the release leaves it.
-        {"altimeter lever -1",
-         0x11085,
-         false,
-         {{"ALT_STBY", 1.0}},
-         {{"ALT_FUNCT", -1.0}, {"ALT_STBY", 0.0}},
-         {65},
-         {}},
+        {"altimeter lever -1", 0x11085, false, {{"ALT_STBY", 1.0}}, {{"ALT_FUNCT", -1.0}, {"ALT_STBY", 0.0}}, {65}, {}},
         {"altimeter lever -1 released", 0x11085, true, {}, {{"ALT_FUNCT", 0.0}, {"ALT_STBY", 0.0}}, {66}, {}},
         {"altimeter lever +1", 0x11086, false, {}, {{"ALT_FUNCT", 1.0}, {"ALT_STBY", 1.0}}, {65}, {}},
         {"altimeter lever +1 released", 0x11086, true, {}, {{"ALT_FUNCT", 0.0}, {"ALT_STBY", 1.0}}, {66}, {}},
         // The rear altimeter's lever clicks the front seat's slots.
-        {"rear altimeter lever +1",
-         0x110fc,
-         false,
-         {{"ALT_STBY_R", 0.0}},
-         {{"ALT_FUNCT_R", 1.0}, {"ALT_STBY_R", 1.0}, {"ALT_FUNCT", 0.0}},
-         {65},
-         {}},
-        {"rear altimeter lever +1 released",
-         0x110fc,
-         true,
-         {},
-         {{"ALT_FUNCT_R", 0.0}, {"ALT_STBY_R", 1.0}},
-         {66},
-         {}},
-        {"rear altimeter lever -1",
-         0x110fb,
-         false,
-         {},
-         {{"ALT_FUNCT_R", -1.0}, {"ALT_STBY_R", 0.0}},
-         {65},
-         {}},
-        {"rear altimeter lever -1 released",
-         0x110fb,
-         true,
-         {},
-         {{"ALT_FUNCT_R", 0.0}, {"ALT_STBY_R", 0.0}},
-         {66},
-         {}},
+        {"rear altimeter lever +1", 0x110fc, false, {{"ALT_STBY_R", 0.0}},
+         {{"ALT_FUNCT_R", 1.0}, {"ALT_STBY_R", 1.0}, {"ALT_FUNCT", 0.0}}, {65}, {}},
+        {"rear altimeter lever +1 released", 0x110fc, true, {}, {{"ALT_FUNCT_R", 0.0}, {"ALT_STBY_R", 1.0}}, {66}, {}},
+        {"rear altimeter lever -1", 0x110fb, false, {}, {{"ALT_FUNCT_R", -1.0}, {"ALT_STBY_R", 0.0}}, {65}, {}},
+        {"rear altimeter lever -1 released", 0x110fb, true, {}, {{"ALT_FUNCT_R", 0.0}, {"ALT_STBY_R", 0.0}}, {66}, {}},
         // Both channel cards click slot 96 when shown and 95 when put away;
         // a card reading non-zero counts as shown.
         {"channel card shown", 0x110b8, false, {{"UHFCOM_CHCARD", 0.0}}, {{"UHFCOM_CHCARD", 1.0}}, {96}, {}},
         {"channel card away", 0x110b8, false, {{"UHFCOM_CHCARD", 2.5}}, {{"UHFCOM_CHCARD", 0.0}}, {95}, {}},
-        {"rear channel card shown",
-         0x11113,
-         false,
-         {{"UHFCOM_CHCARD_R", 0.0}},
-         {{"UHFCOM_CHCARD_R", 1.0}, {"UHFCOM_CHCARD", 0.0}},
-         {96},
-         {}},
+        {"rear channel card shown", 0x11113, false, {{"UHFCOM_CHCARD_R", 0.0}},
+         {{"UHFCOM_CHCARD_R", 1.0}, {"UHFCOM_CHCARD", 0.0}}, {96}, {}},
         {"rear channel card away", 0x11113, false, {}, {{"UHFCOM_CHCARD_R", 0.0}}, {95}, {}},
         // The TACAN test buttons click on the press only, each in its seat.
         {"TACAN test pressed", 0x110c3, false, {}, {}, {101}, {}},
@@ -329,44 +295,16 @@ TEST_F(RearSeatCustomEventStepsTest, RearSeatOverrideButtonsAndLatches) {
         // shows it; the L:var follows the flag, not the other way round.
         {"override on", 0x110db, false, {{"COMNAV_ORIDE", 0.0}}, {{"COMNAV_ORIDE", 1.0}}, {118}, {}},
         {"override off", 0x110db, false, {}, {{"COMNAV_ORIDE", 0.0}}, {118}, {}},
-        {"override on over a stale 1",
-         0x110db,
-         false,
-         {{"COMNAV_ORIDE", 1.0}},
-         {{"COMNAV_ORIDE", 1.0}},
-         {118},
-         {}},
+        {"override on over a stale 1", 0x110db, false, {{"COMNAV_ORIDE", 1.0}}, {{"COMNAV_ORIDE", 1.0}}, {118}, {}},
         // Closing the guard turns the switch off and clears the flag.
-        {"override guard opens",
-         0x110da,
-         false,
-         {{"COMNAV_ORIDE_G", 0.0}},
-         {{"COMNAV_ORIDE_G", 1.0}, {"COMNAV_ORIDE", 1.0}},
-         {119},
-         {}},
-        {"override guard closes over the switch",
-         0x110da,
-         false,
-         {},
-         {{"COMNAV_ORIDE_G", 0.0}, {"COMNAV_ORIDE", 0.0}},
-         {118, 120},
-         {}},
+        {"override guard opens", 0x110da, false, {{"COMNAV_ORIDE_G", 0.0}}, {{"COMNAV_ORIDE_G", 1.0}, {"COMNAV_ORIDE", 1.0}},
+         {119}, {}},
+        {"override guard closes over the switch", 0x110da, false, {}, {{"COMNAV_ORIDE_G", 0.0}, {"COMNAV_ORIDE", 0.0}},
+         {118, 120}, {}},
         {"override on after the guard", 0x110db, false, {}, {{"COMNAV_ORIDE", 1.0}}, {118}, {}},
         // The flag is cleared also when the switch already read 0.
-        {"override guard opens again",
-         0x110da,
-         false,
-         {{"COMNAV_ORIDE", 0.0}},
-         {{"COMNAV_ORIDE_G", 1.0}},
-         {119},
-         {}},
-        {"override guard closes",
-         0x110da,
-         false,
-         {},
-         {{"COMNAV_ORIDE_G", 0.0}, {"COMNAV_ORIDE", 0.0}},
-         {120},
-         {}},
+        {"override guard opens again", 0x110da, false, {{"COMNAV_ORIDE", 0.0}}, {{"COMNAV_ORIDE_G", 1.0}}, {119}, {}},
+        {"override guard closes", 0x110da, false, {}, {{"COMNAV_ORIDE_G", 0.0}, {"COMNAV_ORIDE", 0.0}}, {120}, {}},
         {"override on after the second guard", 0x110db, false, {}, {{"COMNAV_ORIDE", 1.0}}, {118}, {}},
         // The rear seat hears the rear slots of the two-seat buttons.
         {"one-shot 5", 0x11053, false, {}, {}, {116}, {{5, 1.0}}},
@@ -378,20 +316,8 @@ TEST_F(RearSeatCustomEventStepsTest, RearSeatOverrideButtonsAndLatches) {
         {"rear TACAN test released", 0x1111e, true, {}, {}, {}, {}},
         {"front TACAN test pressed", 0x110c3, false, {}, {}, {}, {}},
         // Both cards click front-seat slots only.
-        {"rear channel card shown",
-         0x11113,
-         false,
-         {{"UHFCOM_CHCARD_R", 0.0}},
-         {{"UHFCOM_CHCARD_R", 1.0}},
-         {},
-         {}},
-        {"compass light (a front-seat slot)",
-         0x11087,
-         false,
-         {{"MAG_COMP_LT", 0.0}},
-         {{"MAG_COMP_LT", 1.0}},
-         {},
-         {}},
+        {"rear channel card shown", 0x11113, false, {{"UHFCOM_CHCARD_R", 0.0}}, {{"UHFCOM_CHCARD_R", 1.0}}, {}, {}},
+        {"compass light (a front-seat slot)", 0x11087, false, {{"MAG_COMP_LT", 0.0}}, {{"MAG_COMP_LT", 1.0}}, {}, {}},
     });
 }
 
