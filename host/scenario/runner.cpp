@@ -38,7 +38,9 @@ std::vector<VariableRef> VariablesToCheck(const Scenario& s) {
     return vars;
 }
 
-class Run {
+// The run flies its frames itself and, while a module's modal window is
+// open, from inside that window's message loop through the host.
+class Run final : public FrameDriver {
 public:
     Run(const Scenario& s, const RunOptions& o, std::ostream& err, double rate, std::uint64_t frames)
         : s_(s),
@@ -70,7 +72,10 @@ public:
             return Fail(options_.outDir.string() + ": cannot write trace.csv");
 
         const auto wallStart = std::chrono::steady_clock::now();
-        for (std::uint64_t n = 0; n < frames_; ++n) Frame(n);
+        host_.SetFrameDriver(this);
+        while (NextFrame()) {
+        }
+        host_.SetFrameDriver(nullptr);
         if (frames_ == 0) {
             TakeEvents();
             Check(checks_.Rest(), 0.0);
@@ -92,15 +97,22 @@ private:
         return c;
     }
 
-    void Frame(std::uint64_t n) {
-        const double t = FrameTime(n, rate_);
-        for (const Action* a : timeline_.Due(n, rate_)) {
+    bool NextFrame() override {
+        if (next_ >= frames_) return false;
+        const double t = FrameTime(next_, rate_);
+        for (const Action* a : timeline_.Due(next_, rate_)) {
             if (auto failure = ApplyAction(*a, host_)) {
                 host_.Events().Add(Event{t, "frame_error", {{"what", *failure}}});
                 progress_.Message(s_.file + ":" + std::to_string(a->line) + ": " + *failure);
             }
         }
         host_.Frame();
+        return true;
+    }
+
+    void FrameEnded() override {
+        const std::uint64_t n = next_++;
+        const double t = FrameTime(n, rate_);
         summary_.frames = n + 1;
         Record(t);
         TakeEvents();
@@ -182,6 +194,7 @@ private:
     std::vector<double> values_;
     std::set<std::size_t> nanReported_;
     std::uint64_t nextRow_ = 0;
+    std::uint64_t next_ = 0;  // the frame about to be flown
 };
 
 }  // namespace
