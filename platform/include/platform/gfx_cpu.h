@@ -59,7 +59,23 @@ struct Texture2DView {
 };
 
 // Texture coordinates 0..1 across the texture, v downwards.
-Float4 Sample(const Texture2DView& texture, const SamplerDesc& sampler, float u, float v);
+Float4 SampleFiltered(const Texture2DView& texture, const SamplerDesc& sampler, float u, float v);
+
+// The same; point sampling with clamped addressing, the common case, is done here.
+inline Float4 Sample(const Texture2DView& t, const SamplerDesc& s, float u, float v) {
+    if (s.filter != Filter::Point || s.addressU != AddressMode::Clamp || s.addressV != AddressMode::Clamp ||
+        t.texels == nullptr || t.width == 0 || t.height == 0)
+        return SampleFiltered(t, s, u, v);
+    const auto index = [](float coordinate, std::uint32_t size) {
+        const float x = coordinate * static_cast<float>(size);
+        if (!(x > 0.0f)) return std::uint32_t{0};  // NaN too
+        return x >= static_cast<float>(size) ? size - 1 : static_cast<std::uint32_t>(x);
+    };
+    const std::uint8_t* p = t.texels + static_cast<std::size_t>(index(v, t.height)) * t.rowPitch +
+                            static_cast<std::size_t>(index(u, t.width)) * 4;
+    constexpr float kByte = 1.0f / 255.0f;
+    return {p[0] * kByte, p[1] * kByte, p[2] * kByte, p[3] * kByte};
+}
 
 // What the root signature binds for the pixel shader: textures by t
 // register, samplers by s register; null where nothing is bound.

@@ -10,6 +10,9 @@
 namespace gfx::cpu::detail {
 namespace {
 
+// One row of the clear colour, kept from clear to clear.
+thread_local std::vector<std::uint32_t> t_clearRow;
+
 void Transition(CpuDevice& device, const TransitionBarrier& b) {
     CpuResource* r = device.Own(b.resource);
     if (r == nullptr) return device.Fault("ResourceBarrier: not a resource of this device");
@@ -31,8 +34,13 @@ void Clear(CpuDevice& device, const cmd::Clear& c) {
         const float v = c.color[i];
         texel[i] = !(v > 0.0f) ? 0 : v >= 1.0f ? 255 : static_cast<std::uint8_t>(v * 255.0f + 0.5f);
     }
+    std::uint32_t pattern;
+    std::memcpy(&pattern, texel, 4);
     std::vector<std::uint8_t>& bytes = r->Bytes();
-    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) std::memcpy(&bytes[i], texel, 4);
+    std::vector<std::uint32_t>& row = t_clearRow;
+    row.assign(r->Width(), pattern);
+    for (std::size_t at = 0; at + row.size() * 4 <= bytes.size(); at += row.size() * 4)
+        std::memcpy(&bytes[at], row.data(), row.size() * 4);
     ++r->writes;
     device.CountClear();
 }

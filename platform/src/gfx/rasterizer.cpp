@@ -4,6 +4,11 @@
 // the output merger.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "execution.h"
 
@@ -114,7 +119,40 @@ std::uint8_t Unorm(float v) {
 
 float Sanitised(float v) { return std::isnan(v) ? 0.0f : v; }
 
+#if defined(__SSE2__)
+// Four channels to unorm words (maxps and minps give NaN the value 0 in
+// this order, as the scalar conversion does).
+__m128i UnormWords(const Float4& pixel) {
+    __m128 v = _mm_max_ps(_mm_loadu_ps(&pixel.r), _mm_setzero_ps());
+    v = _mm_min_ps(v, _mm_set1_ps(1.0f));
+    return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+}
+#endif
+
+// The maximum of every channel, in unorm: the conversion keeps the order.
+// With SSE2 four pixels go at once.
+void MergeMaximum(const Float4* src, std::uint32_t count, std::uint8_t* dst) {
+    std::uint32_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4, dst += 16) {
+        const __m128i low = _mm_packs_epi32(UnormWords(src[i]), UnormWords(src[i + 1]));
+        const __m128i high = _mm_packs_epi32(UnormWords(src[i + 2]), UnormWords(src[i + 3]));
+        const __m128i held = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_max_epu8(_mm_packus_epi16(low, high), held));
+    }
+#endif
+    for (; i < count; ++i, dst += 4) {
+        dst[0] = std::max(dst[0], Unorm(src[i].r));
+        dst[1] = std::max(dst[1], Unorm(src[i].g));
+        dst[2] = std::max(dst[2], Unorm(src[i].b));
+        dst[3] = std::max(dst[3], Unorm(src[i].a));
+    }
+}
+
 void Merge(const RenderTargetBlendDesc& blend, const Float4* src, std::uint32_t count, std::uint8_t* dst) {
+    if (blend.blendEnable && blend.blendOp == BlendOp::Max && blend.blendOpAlpha == BlendOp::Max &&
+        blend.writeMask == kColorWriteAll)
+        return MergeMaximum(src, count, dst);
     constexpr float kByte = 1.0f / 255.0f;
     for (std::uint32_t i = 0; i < count; ++i, dst += 4) {
         float s[4] = {Sanitised(src[i].r), Sanitised(src[i].g), Sanitised(src[i].b), Sanitised(src[i].a)};

@@ -51,7 +51,7 @@ Float4 Mix(const Float4& a, const Float4& b, float f) {
 
 }  // namespace
 
-Float4 Sample(const Texture2DView& t, const SamplerDesc& s, float u, float v) {
+Float4 SampleFiltered(const Texture2DView& t, const SamplerDesc& s, float u, float v) {
     if (t.texels == nullptr || t.width == 0 || t.height == 0) return {0.0f, 0.0f, 0.0f, 0.0f};
     const float x = u * static_cast<float>(t.width), y = v * static_cast<float>(t.height);
     if (s.filter == Filter::Point) return Texel(t, s, TexelIndex(x), TexelIndex(y));
