@@ -120,6 +120,7 @@ struct DeviceStatistics {
     std::uint64_t pixelsShaded = 0;
     std::uint64_t faults = 0;  // what a debug layer would report
     std::string lastFault;
+    std::uint64_t lastVertexBuffer = 0;  // the GPU address slot 0 of the last draw read
 };
 
 // For a device made by CreateDevice.
@@ -131,5 +132,8 @@ const std::uint8_t* TexelData(Resource* texture, std::uint32_t* rowPitch);
 std::uint64_t WriteCount(Resource* texture);
 // The state its last transition left it in.
 ResourceStates CurrentState(Resource* resource);
+// From now on every texture the device is asked to make fails to be made
+// (as a device out of memory refuses it), or again succeeds.
+void FailTextureCreation(Device* device, bool fail);
 
 }  // namespace gfx::cpu

@@ -58,6 +58,7 @@ Result CpuDevice::CreateCommittedResource(HeapType heap, const ResourceDesc& des
         if (heap == HeapType::Upload && initialState != kStateGenericRead) return platform::kInvalidArg;
         if (heap == HeapType::Readback && initialState != kStateCopyDest) return platform::kInvalidArg;
     } else if (desc.dimension == ResourceDimension::Texture2D) {
+        if (failTextures) return platform::kFail;
         if (heap != HeapType::Default || !SupportedTextureFormat(desc.format) || desc.mipLevels != 1 ||
             desc.width == 0 || desc.height == 0 || desc.width > kMaxTextureSide ||
             desc.height > kMaxTextureSide)
@@ -176,10 +177,11 @@ DeviceStatistics CpuDevice::Statistics() {
     return statistics_;
 }
 
-void CpuDevice::CountDraw(std::uint64_t pixels) {
+void CpuDevice::CountDraw(std::uint64_t pixels, std::uint64_t vertexBuffer) {
     std::lock_guard<std::mutex> lock(mutex_);
     ++statistics_.draws;
     statistics_.pixelsShaded += pixels;
+    statistics_.lastVertexBuffer = vertexBuffer;
 }
 
 void CpuDevice::CountClear() {
@@ -259,6 +261,10 @@ const std::uint8_t* TexelData(Resource* texture, std::uint32_t* rowPitch) {
 
 std::uint64_t WriteCount(Resource* texture) {
     return texture != nullptr ? static_cast<detail::CpuResource*>(texture)->writes : 0;
+}
+
+void FailTextureCreation(Device* device, bool fail) {
+    if (device != nullptr) static_cast<detail::CpuDevice*>(device)->failTextures = fail;
 }
 
 ResourceStates CurrentState(Resource* resource) {

@@ -196,7 +196,7 @@ void ExecuteDraw(CpuDevice& device, const ExecutionState& s, const cmd::Draw& dr
         }
     }
     ++rt->writes;
-    device.CountDraw(strips.pixels);
+    device.CountDraw(strips.pixels, s.vertexBuffers[0].bufferLocation);
 }
 
 }  // namespace gfx::cpu::detail

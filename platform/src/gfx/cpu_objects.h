@@ -286,7 +286,7 @@ public:
     // What a debug layer would report: counted, the last one kept.
     void Fault(const std::string& what);
     DeviceStatistics Statistics();
-    void CountDraw(std::uint64_t pixels);
+    void CountDraw(std::uint64_t pixels, std::uint64_t vertexBuffer);
     void CountClear();
     void CountExecutedList();
 
@@ -300,6 +300,8 @@ public:
     Descriptor* DescriptorAt(std::uint64_t handle);
     // A resource this device made, or null.
     CpuResource* Own(Resource* resource);
+
+    std::atomic<bool> failTextures{false};
 
 private:
     ShaderLookup shaders_;

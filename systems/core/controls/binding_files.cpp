@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
-#include "platform/files.h"
-#include "systems/core/config/config_folder.h"
 #include "systems/core/config/little_endian.h"
 
 namespace {
@@ -53,17 +50,4 @@ BindingFileResult ApplyBindingFile(const std::uint8_t* bytes, std::size_t size, 
         ++result.applied;
     }
     return result;
-}
-
-void ReadBindingFiles() {
-    InputState& in = g_input;
-    std::vector<std::uint8_t> bytes;
-    for (int i = 0; i < in.joystickCount; ++i) {
-        JoystickDevice& j = in.joysticks[i];
-        const std::string path = ConfigFilePath(BindingFileName(j.instanceGuid).c_str());
-        if (path.empty() || !files::ReadAll(path, bytes)) continue;
-        const BindingFileResult r =
-            ApplyBindingFile(bytes.data(), bytes.size(), static_cast<std::uint16_t>(i), in.bindings);
-        if (r.hasFile) j.hasBindingFile = 1;
-    }
 }

@@ -31,6 +31,3 @@ bool BindingRecordInRange(const BindingFileRecord& record);
 // nothing.
 BindingFileResult ApplyBindingFile(const std::uint8_t* bytes, std::size_t size, std::uint16_t controller,
                                    InputBinding (&bindings)[kBoundCommands]);
-
-// The first poll: every controller's binding file, in enumeration order.
-void ReadBindingFiles();

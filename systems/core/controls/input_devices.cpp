@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
+#include "platform/files.h"
 #include "platform/win.h"
+#include "systems/core/config/config_folder.h"
 #include "systems/core/controls/binding_files.h"
 #include "systems/core/controls/input_records.h"
 
@@ -40,6 +43,21 @@ bool OnJoystickFound(const input::DeviceInstance* instance, void*) {
     }
     ++in.joystickCount;
     return true;
+}
+
+// Every controller's binding file, in enumeration order: a later
+// controller's binding of a command replaces an earlier one's.
+void ReadBindingFiles() {
+    InputState& in = g_input;
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < in.joystickCount; ++i) {
+        JoystickDevice& j = in.joysticks[i];
+        const std::string path = ConfigFilePath(BindingFileName(j.instanceGuid).c_str());
+        if (path.empty() || !files::ReadAll(path, bytes)) continue;
+        const BindingFileResult r =
+            ApplyBindingFile(bytes.data(), bytes.size(), static_cast<std::uint16_t>(i), in.bindings);
+        if (r.hasFile) j.hasBindingFile = 1;
+    }
 }
 
 }  // namespace
