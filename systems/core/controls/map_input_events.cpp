@@ -3,23 +3,19 @@
 // controllers' bound inputs as events 4000 + n and 5000 + n, which nothing
 // handles: they only keep the simulator from acting on a bound input.
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <string>
 
 #include "platform/simconnect.h"
-#include "platform/win.h"
 #include "systems/core/config/config_folder.h"
 #include "systems/core/connection/simconnect_ids.h"
 #include "systems/core/controls/input_bindings.h"
 #include "systems/core/controls/input_records.h"
+#include "systems/core/controls/keyboard_config.h"
 #include "systems/core/lifecycle/lifecycle_records.h"
 
 namespace {
 
-constexpr const char* kKeyboardFile = "keyboard.cfg";
-constexpr const char* kNoKey = "NULL";
-constexpr std::uint32_t kKeyTextSize = 256;
 // By axis code 1 to 7.
 constexpr const char* kAxisNames[] = {"RxAxis", "RyAxis", "RzAxis", "XAxis", "YAxis", "ZAxis", "Slider"};
 
@@ -28,11 +24,9 @@ std::uint32_t On(bool on) {
 }
 
 void MapKeyboardCommands(simconnect::HANDLE sc) {
-    const std::string file = ConfigFilePath(kKeyboardFile);
+    const std::string file = ConfigFilePath(kKeyboardFileName);
     for (int n = 0; n < kBoundCommands; ++n) {
-        const std::string key = std::to_string(scid::kCommandDownBase + n);
-        char text[kKeyTextSize];
-        win::GetPrivateProfileString("Controls", key.c_str(), kNoKey, text, kKeyTextSize, file.c_str());
+        const std::string text = KeyboardKeyText(file, n);
         const std::uint32_t down = scid::kCommandDownBase + n;
         const std::uint32_t up = scid::kCommandUpBase + n;
         simconnect::MapClientEventToSimEvent(sc, down);
@@ -43,14 +37,13 @@ void MapKeyboardCommands(simconnect::HANDLE sc) {
                                                  simconnect::GROUP_PRIORITY_HIGHEST_MASKABLE);
         simconnect::SetNotificationGroupPriority(sc, scid::kGroupCommandUp,
                                                  simconnect::GROUP_PRIORITY_HIGHEST_MASKABLE);
-        const bool hasKey = std::strcmp(text, kNoKey) != 0;
+        const bool hasKey = BindsAKey(text);
         g_keyCommands.hasKey[n] = hasKey ? 1 : 0;
-        if (!hasKey) continue;
-        simconnect::MapInputEventToClientEvent(sc, scid::kInputCommandKeys, text, down, 0, up, 0, true);
+        if (hasKey)
+            simconnect::MapInputEventToClientEvent(sc, scid::kInputCommandKeys, text.c_str(), down, 0, up, 0, true);
     }
     simconnect::SetInputGroupState(sc, scid::kInputCommandKeys, On(true));
-    simconnect::SetInputGroupPriority(sc, scid::kInputCommandKeys,
-                                      simconnect::GROUP_PRIORITY_HIGHEST_MASKABLE);
+    simconnect::SetInputGroupPriority(sc, scid::kInputCommandKeys, simconnect::GROUP_PRIORITY_HIGHEST_MASKABLE);
 }
 
 // "joystick:1:ZAxis", "joystick:0:button:4" (buttons count from 0 here) or "joystick:0:POV".
