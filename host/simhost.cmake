@@ -2,6 +2,7 @@
 # devices, user interface) that the program zr5b-sim and the tests drive.
 add_library(simhost STATIC
   ${CMAKE_CURRENT_LIST_DIR}/host.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/non_finite_writes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_module.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_system.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/services_table.cpp
@@ -34,7 +35,8 @@ target_include_directories(simhost PUBLIC
 find_package(PNG REQUIRED)
 find_package(Freetype REQUIRED)
 # The simulator's graphics device is the software device, running our shaders.
-target_link_libraries(simhost PUBLIC zr_host_simconnect zr_interface zr_gfx zr_shaders dl PRIVATE PNG::PNG Freetype::Freetype)
+target_link_libraries(simhost PUBLIC zr_host_simconnect zr_interface zr_loadable_file zr_gfx zr_shaders dl
+  PRIVATE PNG::PNG Freetype::Freetype)
 target_compile_definitions(simhost PRIVATE ZR_MODULE_DIR="${ZR_MODULE_DIR}")
 # The world models list their own sources, a folder per model.
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/world)

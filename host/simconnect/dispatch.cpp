@@ -69,8 +69,12 @@ void SimConnectServer::Dispatch(bool simFrame) {
                                                                   std::make_move_iterator(c->queue.end())));
         c->queue.clear();
     }
-    PassGuard guard(s, pass);
-    Run(s, pass);
+    {
+        PassGuard guard(s, pass);
+        Run(s, pass);
+    }
+    // No pass holds a connection closed meanwhile any more.
+    if (s.passes.empty()) s.retired.clear();
 }
 
 }  // namespace simhost
