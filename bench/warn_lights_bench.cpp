@@ -29,8 +29,8 @@ SetLightValueFn SetLightValue(simhost::Host& host) {
 void ReportPasses(benchmark::State& state, gfx::Device* device, const gfx::cpu::DeviceStatistics& before,
                   std::uint64_t allocations) {
     const gfx::cpu::DeviceStatistics after = gfx::cpu::Statistics(device);
-    state.counters["draws_per_pass"] =
-        benchmark::Counter(static_cast<double>(after.draws - before.draws), benchmark::Counter::kAvgIterations);
+    state.counters["draws_per_pass"] = benchmark::Counter(static_cast<double>(after.draws - before.draws),
+                                                          benchmark::Counter::kAvgIterations);
     state.counters["pixels_per_pass"] = benchmark::Counter(
         static_cast<double>(after.pixelsShaded - before.pixelsShaded), benchmark::Counter::kAvgIterations);
     state.counters["allocs_per_pass"] =

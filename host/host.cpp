@@ -142,10 +142,12 @@ Host::Impl::Impl(HostConfig cfg)
                                   !config.withhold.eyepoint, 4, config.sim1MinorVersion}),
       pdk(pdkhost::PdkAvailability{!config.withhold.pdk, !config.withhold.rendering, !config.withhold.window,
                                    !config.withhold.sound},
-          pdkhost::SoundServiceContext{&events, [this] { return Now(); }, [this] { return clock.SimSeconds(); },
-                                       [this](const std::string& p) { return ResolveModulePath(p, simRootText); }},
+          pdkhost::SoundServiceContext{
+              &events, [this] { return Now(); }, [this] { return clock.SimSeconds(); },
+              [this](const std::string& p) { return ResolveModulePath(p, simRootText); }},
           pdkhost::RenderingContext{&events, [this] { return Now(); }}),
-      soundKit(events, [this] { return Now(); }, [this] { return clock.SimSeconds(); }),
+      soundKit(
+          events, [this] { return Now(); }, [this] { return clock.SimSeconds(); }),
       controllers(config.controllers),
       messageBoxes(events, [this] { return Now(); }),
       windows(

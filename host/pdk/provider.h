@@ -18,7 +18,8 @@ struct PdkAvailability {
 
 class Provider final : public pdk::IServiceProvider {
 public:
-    Provider(PdkAvailability available, SoundServiceContext soundContext, RenderingContext renderingContext = {})
+    Provider(PdkAvailability available, SoundServiceContext soundContext,
+             RenderingContext renderingContext = {})
         : available_(available), rendering_(std::move(renderingContext)), sound_(std::move(soundContext)) {}
 
     pdk::Result QueryInterface(const pdk::Guid& iid, void** object) override;

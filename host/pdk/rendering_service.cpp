@@ -69,7 +69,8 @@ pdk::Result RenderingService::CreatePlugInTexture(const char16_t* name, std::uin
         device_->CreateCommittedResource(gfx::HeapType::Default, desc, gfx::kStateCommon, &t.resource);
     }
     t.target = std::make_unique<RenderTargetObject>(t.resource);
-    auto count = std::find_if(registrations_.begin(), registrations_.end(), [&](const auto& r) { return r.first == key; });
+    auto count = std::find_if(registrations_.begin(), registrations_.end(),
+                              [&](const auto& r) { return r.first == key; });
     if (count == registrations_.end()) count = registrations_.insert(registrations_.end(), {key, 0});
     t.registration = ++count->second;
     plugin->AddRef();
@@ -131,7 +132,8 @@ void RenderingService::RenderFrame(std::int32_t renderIndex) {
 
 bool RenderingService::RequestImage(const std::string& name, const std::string& file) {
     const std::u16string key = ToUtf16(name);
-    const auto it = std::find_if(textures_.begin(), textures_.end(), [&](const Texture& t) { return t.name == key; });
+    const auto it =
+        std::find_if(textures_.begin(), textures_.end(), [&](const Texture& t) { return t.name == key; });
     if (it == textures_.end()) return false;
     it->imageRequests.push_back(file);
     return true;
@@ -139,7 +141,8 @@ bool RenderingService::RequestImage(const std::string& name, const std::string& 
 
 const RenderingService::Texture* RenderingService::Find(const std::string& name) const {
     const std::u16string key = ToUtf16(name);
-    const auto it = std::find_if(textures_.begin(), textures_.end(), [&](const Texture& t) { return t.name == key; });
+    const auto it =
+        std::find_if(textures_.begin(), textures_.end(), [&](const Texture& t) { return t.name == key; });
     return it != textures_.end() ? &*it : nullptr;
 }
 

@@ -205,7 +205,8 @@ TextureAction ParseTexture(TableReader& table) {
     auto image = table.String("image");
     if (auto name = table.String("name")) a.name = *name;
     table.Finish();
-    if (!image || !IsPngFile(*image)) table.Fail("image", "a relative path of plain components that ends in \".png\"");
+    if (!image || !IsPngFile(*image))
+        table.Fail("image", "a relative path of plain components that ends in \".png\"");
     a.image = *image;
     return a;
 }

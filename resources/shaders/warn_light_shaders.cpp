@@ -75,7 +75,8 @@ bool ReadsTexelRow(const gfx::cpu::Texture2DView& map, const gfx::SamplerDesc& s
 
 // With SSE2, four texels at a time while the brightness is the same across the row.
 void ScaleTexelRow(const gfx::cpu::Texture2DView& map, float s, float t, const PixelSpan& span, Float4* out) {
-    const std::uint8_t* texel = map.texels + static_cast<std::size_t>(t * static_cast<float>(map.height)) * map.rowPitch +
+    const std::uint8_t* texel = map.texels +
+                                static_cast<std::size_t>(t * static_cast<float>(map.height)) * map.rowPitch +
                                 static_cast<std::size_t>(s * static_cast<float>(map.width)) * 4;
     const float b0 = span.start[2].f[0], db = span.step[2].f[0];
     std::uint32_t i = 0;
@@ -109,7 +110,8 @@ void ScaleMap(const ShaderBindings& bindings, const PixelSpan& span, Float4* out
         for (std::uint32_t i = 0; i < span.count; ++i) out[i] = {0.0f, 0.0f, 0.0f, 0.0f};
         return;
     }
-    if (ReadsTexelRow(*map, *sampler, s0, t0, ds, dt, span.count)) return ScaleTexelRow(*map, s0, t0, span, out);
+    if (ReadsTexelRow(*map, *sampler, s0, t0, ds, dt, span.count))
+        return ScaleTexelRow(*map, s0, t0, span, out);
     for (std::uint32_t i = 0; i < span.count; ++i) {
         const float brightness = span.start[2].f[0] + span.step[2].f[0] * static_cast<float>(i);
         const float n = static_cast<float>(i);

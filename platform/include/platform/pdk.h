@@ -64,9 +64,9 @@ class IRenderData : public IUnknown {
 public:
     // Which of the simulator's views renders (it may be any number).
     virtual std::int32_t GetRenderIndex() = 0;
-    virtual gfx::Device* GetDevice() = 0;                            // may be null
+    virtual gfx::Device* GetDevice() = 0;                                 // may be null
     virtual gfx::CommandQueue* GetCommandQueue(std::uint32_t index) = 0;  // may be null
-    virtual IRenderTarget* GetRenderTarget() = 0;                     // may be null
+    virtual IRenderTarget* GetRenderTarget() = 0;                         // may be null
     virtual void SetRenderFlags(std::uint8_t flags) = 0;
     virtual std::uint32_t GetRenderPass() = 0;
 

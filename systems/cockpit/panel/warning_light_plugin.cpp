@@ -12,10 +12,10 @@ bool ValidIndex(int index) { return index >= 0 && index < kLightRenderIndexes; }
 
 // The objects a draw uses; without any of them nothing is drawn.
 bool Drawable(const WarnLightContext& c) {
-    return c.resourcesReady != 0 && c.commandList != nullptr && c.allocator != nullptr && c.pipeline != nullptr &&
-           c.rootSignature != nullptr && c.samplerHeap != nullptr && c.resourceHeap != nullptr &&
-           c.renderTargetHeap != nullptr && c.vertexBuffers[0] != nullptr && c.vertexBuffers[1] != nullptr &&
-           c.queue != nullptr && c.target != nullptr;
+    return c.resourcesReady != 0 && c.commandList != nullptr && c.allocator != nullptr &&
+           c.pipeline != nullptr && c.rootSignature != nullptr && c.samplerHeap != nullptr &&
+           c.resourceHeap != nullptr && c.renderTargetHeap != nullptr && c.vertexBuffers[0] != nullptr &&
+           c.vertexBuffers[1] != nullptr && c.queue != nullptr && c.target != nullptr;
 }
 
 }  // namespace

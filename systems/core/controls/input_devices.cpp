@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/text.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/win.h"
 #include "systems/core/config/config_folder.h"
 #include "systems/core/controls/binding_files.h"

@@ -40,10 +40,12 @@ void MapKeyboardCommands(simconnect::HANDLE sc) {
         const bool hasKey = BindsAKey(text);
         g_keyCommands.hasKey[n] = hasKey ? 1 : 0;
         if (hasKey)
-            simconnect::MapInputEventToClientEvent(sc, scid::kInputCommandKeys, text.c_str(), down, 0, up, 0, true);
+            simconnect::MapInputEventToClientEvent(sc, scid::kInputCommandKeys, text.c_str(), down, 0, up, 0,
+                                                   true);
     }
     simconnect::SetInputGroupState(sc, scid::kInputCommandKeys, On(true));
-    simconnect::SetInputGroupPriority(sc, scid::kInputCommandKeys, simconnect::GROUP_PRIORITY_HIGHEST_MASKABLE);
+    simconnect::SetInputGroupPriority(sc, scid::kInputCommandKeys,
+                                      simconnect::GROUP_PRIORITY_HIGHEST_MASKABLE);
 }
 
 // "joystick:1:ZAxis", "joystick:0:button:4" (buttons count from 0 here) or "joystick:0:POV".

@@ -204,10 +204,12 @@ TEST_F(Program, WritesTheWarningLightTextureWhenFirstDrawnAndWhenAsked) {
     for (const auto& e : events)
         if (e.find("\"kind\":\"image\"") != std::string::npos || e.find("NONE") != std::string::npos)
             images.push_back(e);
-    EXPECT_EQ(images, (std::vector<std::string>{
-                          R"({"t":0,"kind":"image","file":"WARNLIGHTS_1.png","what":"plug-in texture \"WARNLIGHTS\", first drawn"})",
-                          R"({"t":0.5,"kind":"image","file":"lit/half.png","what":"plug-in texture \"WARNLIGHTS\", asked for"})",
-                          R"({"t":0.75,"kind":"frame_error","what":"texture 'NONE': no such plug-in texture"})"}));
+    EXPECT_EQ(
+        images,
+        (std::vector<std::string>{
+            R"({"t":0,"kind":"image","file":"WARNLIGHTS_1.png","what":"plug-in texture \"WARNLIGHTS\", first drawn"})",
+            R"({"t":0.5,"kind":"image","file":"lit/half.png","what":"plug-in texture \"WARNLIGHTS\", asked for"})",
+            R"({"t":0.75,"kind":"frame_error","what":"texture 'NONE': no such plug-in texture"})"}));
     EXPECT_TRUE(fs::exists(out / "WARNLIGHTS_1.png"));
     EXPECT_TRUE(fs::exists(out / "lit" / "half.png"));
 }

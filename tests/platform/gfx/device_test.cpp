@@ -5,9 +5,7 @@
 namespace gfx_test {
 namespace {
 
-std::vector<Vertex> FullQuad() {
-    return {At(0, 16), At(0, 0), At(16, 16), At(16, 0)};
-}
+std::vector<Vertex> FullQuad() { return {At(0, 16), At(0, 0), At(16, 16), At(16, 0)}; }
 
 void Transition(gfx::GraphicsCommandList& list, gfx::Resource* r, gfx::ResourceStates before,
                 gfx::ResourceStates after) {

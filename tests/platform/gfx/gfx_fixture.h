@@ -91,8 +91,9 @@ protected:
         t.width = kSide;
         t.height = kSide;
         t.format = gfx::Format::R8G8B8A8Unorm;
-        ASSERT_EQ(device_->CreateCommittedResource(gfx::HeapType::Default, t, gfx::kStateRenderTarget, &target_),
-                  platform::kOk);
+        ASSERT_EQ(
+            device_->CreateCommittedResource(gfx::HeapType::Default, t, gfx::kStateRenderTarget, &target_),
+            platform::kOk);
         device_->CreateDescriptorHeap({gfx::DescriptorHeapType::RenderTarget, 1, false}, &rtvHeap_);
         device_->CreateRenderTargetView(target_, rtvHeap_->GetCpuStart());
         device_->CreateCommandAllocator(gfx::CommandListType::Direct, &allocator_);
@@ -171,7 +172,8 @@ protected:
         list_->ClearRenderTargetView(rtv, o.clear);
         list_->IASetPrimitiveTopology(o.topology);
         const gfx::VertexBufferView view{buffer->GetGpuVirtualAddress(),
-                                         static_cast<std::uint32_t>(vertices.size() * sizeof(Vertex)), sizeof(Vertex)};
+                                         static_cast<std::uint32_t>(vertices.size() * sizeof(Vertex)),
+                                         sizeof(Vertex)};
         list_->IASetVertexBuffers(0, 1, &view);
         bind(*list_);
         list_->DrawInstanced(static_cast<std::uint32_t>(vertices.size()), 1, 0, 0);

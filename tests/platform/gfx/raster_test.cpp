@@ -15,7 +15,8 @@ Pixels Box(int left, int top, int right, int bottom) {
 }
 
 // The strip of the warning-light quads: (left, bottom), (left, top), (right, bottom), (right, top).
-std::vector<Vertex> Quad(float l, float t, float r, float b, std::array<float, 4> a = {0.5f, 0.5f, 0.5f, 0.5f}) {
+std::vector<Vertex> Quad(float l, float t, float r, float b,
+                         std::array<float, 4> a = {0.5f, 0.5f, 0.5f, 0.5f}) {
     return {At(l, b, a), At(l, t, a), At(r, b, a), At(r, t, a)};
 }
 
@@ -45,7 +46,8 @@ TEST_F(GfxScene, AQuadCoversEachPixelWhoseCentreLiesInsideItOnce) {
     for (const auto& c : cases) {
         Draw(Quad(c.l, c.t, c.r, c.b), o);
         EXPECT_EQ(Covered(), c.covered) << c.name;
-        for (const auto& [x, y] : Covered()) EXPECT_EQ(Pixel(x, y), (std::array<int, 4>{128, 128, 128, 128})) << c.name;
+        for (const auto& [x, y] : Covered())
+            EXPECT_EQ(Pixel(x, y), (std::array<int, 4>{128, 128, 128, 128})) << c.name;
     }
     EXPECT_EQ(Stats().faults, 0u) << Stats().lastFault;
 }
@@ -58,7 +60,7 @@ TEST_F(GfxScene, BackFacesAreCulledAsThePipelineSays) {
         const std::vector<Vertex>& strip;
         bool drawn;
     } cases[] = {
-        {gfx::CullMode::Back, clockwise, true},  {gfx::CullMode::Back, counter, false},
+        {gfx::CullMode::Back, clockwise, true},   {gfx::CullMode::Back, counter, false},
         {gfx::CullMode::Front, clockwise, false}, {gfx::CullMode::Front, counter, true},
         {gfx::CullMode::None, counter, true},
     };
@@ -88,9 +90,16 @@ TEST_F(GfxScene, BlendingAndTheUnormConversion) {
         std::array<float, 4> clear, colour;
         std::array<int, 4> pixel;
     } cases[] = {
-        {"maximum, factors ignored", maximum, {0.25f, 0.25f, 0.25f, 1.0f}, {0.5f, 0.1f, nan, 0.5f}, {128, 64, 64, 255}},
+        {"maximum, factors ignored",
+         maximum,
+         {0.25f, 0.25f, 0.25f, 1.0f},
+         {0.5f, 0.1f, nan, 0.5f},
+         {128, 64, 64, 255}},
         {"source alpha over", alpha, {0.0f, 1.0f, 0.0f, 1.0f}, {1.0f, 0.5f, 0.0f, 0.5f}, {128, 191, 0, 128}},
-        {"no blending: clamped and rounded, NaN is 0", {}, {0, 0, 0, 0}, {1.5f, -1.0f, 128.0f / 255.0f, nan},
+        {"no blending: clamped and rounded, NaN is 0",
+         {},
+         {0, 0, 0, 0},
+         {1.5f, -1.0f, 128.0f / 255.0f, nan},
          {255, 0, 128, 0}},
         {"write mask", redOnly, {0.2f, 0.2f, 0.2f, 0.2f}, {1.0f, 1.0f, 1.0f, 1.0f}, {255, 51, 51, 51}},
     };
@@ -110,7 +119,8 @@ TEST_F(GfxScene, AttributesAreInterpolatedAtPixelCentres) {
     std::vector<Vertex> ramp = Quad(0, 0, 16, 16);
     for (Vertex& v : ramp) v.a[0] = (v.x + 1.0f) / 2.0f;
     Draw(ramp);
-    for (int x : {0, 5, 15}) EXPECT_EQ(Pixel(x, 4)[0], static_cast<int>((x + 0.5f) / 16.0f * 255.0f + 0.5f)) << x;
+    for (int x : {0, 5, 15})
+        EXPECT_EQ(Pixel(x, 4)[0], static_cast<int>((x + 0.5f) / 16.0f * 255.0f + 0.5f)) << x;
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ protected:
         gfx::ResourceUploadBatch batch(device_);
         EXPECT_EQ(batch.Begin(), platform::kOk);
         gfx::Resource* texture = nullptr;
-        if (gfx::CreateDDSTextureFromMemory(device_, batch, dds.data(), dds.size(), &texture) != platform::kOk)
+        if (gfx::CreateDDSTextureFromMemory(device_, batch, dds.data(), dds.size(), &texture) !=
+            platform::kOk)
             return nullptr;
         EXPECT_EQ(batch.End(queue_), platform::kOk);
         buffers_.push_back(texture);
@@ -62,7 +63,8 @@ protected:
                                                  {&s0, 1, gfx::ShaderVisibility::Pixel}};
         Options o;
         o.textured = true;
-        std::vector<Vertex> quad = {At(0, 16, {0, 1}), At(0, 0, {0, 0}), At(16, 16, {1, 1}), At(16, 0, {1, 0})};
+        std::vector<Vertex> quad = {At(0, 16, {0, 1}), At(0, 0, {0, 0}), At(16, 16, {1, 1}),
+                                    At(16, 0, {1, 0})};
         Draw(quad, o, Root(parameters, 2), [&](gfx::GraphicsCommandList& list) {
             gfx::DescriptorHeap* heaps[] = {views, samplers};
             list.SetDescriptorHeaps(2, heaps);
@@ -75,7 +77,8 @@ protected:
 };
 
 // Four texels, each drawn over 8 x 8 pixels.
-const std::vector<std::uint8_t> kFourTexels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 0};
+const std::vector<std::uint8_t> kFourTexels = {255, 0, 0,   255, 0,   255, 0,   255,
+                                               0,   0, 255, 255, 255, 255, 255, 0};
 
 TEST_F(Textures, PointAndBilinearSamplingOfAnRgbaTexture) {
     gfx::Resource* texture = Load(Dds(2, 2, nullptr, kFourTexels));
@@ -98,7 +101,8 @@ TEST_F(Textures, PointAndBilinearSamplingOfAnRgbaTexture) {
 // One block: colours red (565 0xF800) and blue (0x001F), every texel index 2
 // (two thirds red); alpha 255 and 0, indexes 0, 1 and 2 in turn.
 TEST_F(Textures, ABc3BlockIsDecodedWhenCopiedIn) {
-    std::vector<std::uint8_t> block = {255, 0, 0, 0, 0, 0, 0, 0, 0x00, 0xF8, 0x1F, 0x00, 0xAA, 0xAA, 0xAA, 0xAA};
+    std::vector<std::uint8_t> block = {255,  0,    0,    0,    0,    0,    0,    0,
+                                       0x00, 0xF8, 0x1F, 0x00, 0xAA, 0xAA, 0xAA, 0xAA};
     std::uint64_t alphaBits = 0;
     for (int t = 0; t < 16; ++t) alphaBits |= static_cast<std::uint64_t>(t % 3) << (3 * t);
     for (int i = 0; i < 6; ++i) block[2 + i] = static_cast<std::uint8_t>(alphaBits >> (8 * i));

@@ -67,8 +67,9 @@ TEST_F(ExteriorLights, ThePositionSwitchSelectsRecognitionOrNavigationLights) {
         double position;
         bool recognition, nav;
     } steps[] = {
-        {kPositionDown, -1.0, true, false}, {kPositionDown, -1.0, true, false}, {kPositionUp, 0.0, false, false},
-        {kPositionUp, 1.0, false, true},    {kPositionUp, 1.0, false, true},
+        {kPositionDown, -1.0, true, false}, {kPositionDown, -1.0, true, false},
+        {kPositionUp, 0.0, false, false},   {kPositionUp, 1.0, false, true},
+        {kPositionUp, 1.0, false, true},
     };
     for (const auto& s : steps) {
         Click(s.click);
@@ -101,7 +102,8 @@ TEST_F(ExteriorLights, TheLandingTaxiSwitchLightsTheTaxiLightOnTheGroundAndBothI
 // on; the formation (logo) lights hang on bus 3 alone.
 TEST_F(ExteriorLights, LosingBusZeroPutsItsLightsOutAndTheLogoLightsFollowBusThree) {
     ASSERT_TRUE(host().Pin("A:SIM ON GROUND, bool", 0.0));
-    for (std::uint32_t click : {kPositionDown, kBeaconSwitch, kLandingTaxiSwitch, kFormationSwitch}) Click(click);
+    for (std::uint32_t click : {kPositionDown, kBeaconSwitch, kLandingTaxiSwitch, kFormationSwitch})
+        Click(click);
     host().Frame();
     EXPECT_EQ(Lights(), (std::vector<bool>{true, true, true, false, true, true}));
     Power(0.0, 28.0);
@@ -116,7 +118,8 @@ TEST_F(ExteriorLights, LosingBusZeroPutsItsLightsOutAndTheLogoLightsFollowBusThr
 }
 
 TEST_F(ExteriorLights, TheSimulatorsOwnSwitchingIsUndoneWithinAFrame) {
-    for (std::int64_t event : {kToggleBeacon, kToggleNav, kLandingOn}) host().KeyEvent(static_cast<std::uint32_t>(event), 0);
+    for (std::int64_t event : {kToggleBeacon, kToggleNav, kLandingOn})
+        host().KeyEvent(static_cast<std::uint32_t>(event), 0);
     EXPECT_EQ(Lights(), (std::vector<bool>{false, true, false, true, true, false}));
     host().Frame();
     EXPECT_EQ(Lights(), std::vector<bool>(6, false));

@@ -54,7 +54,8 @@ private:
 // The light map as the module builds it in, decoded on a device of our own.
 inline Image LightMap() {
     std::ifstream in(ZR_LIGHT_MAP, std::ios::binary);
-    const std::vector<std::uint8_t> dds((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> dds((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
     gfx::Device* device = nullptr;
     gfx::CommandQueue* queue = nullptr;
     gfx::cpu::CreateDevice([](const void*, std::size_t) -> const gfx::cpu::ShaderProgram* { return nullptr; },
@@ -77,7 +78,9 @@ inline Image LightMap() {
     return image;
 }
 
-inline simhost::pdkhost::RenderingService& Rendering(simhost::Host& host) { return host.impl().pdk.Rendering(); }
+inline simhost::pdkhost::RenderingService& Rendering(simhost::Host& host) {
+    return host.impl().pdk.Rendering();
+}
 inline Image Texture(simhost::Host& host) { return Image(Rendering(host).Pixels("WARNLIGHTS")); }
 inline gfx::cpu::DeviceStatistics Device(simhost::Host& host) {
     return gfx::cpu::Statistics(Rendering(host).Device());

@@ -83,7 +83,8 @@ TEST_F(WarningLightTexture, ShowsTheMapScaledByEachLightsBrightnessOnOpaqueBlack
     EXPECT_EQ(mismatches, 0);
     inside(kFrontLeftGenerator, [&](int x, int y) {
         const Rgba got = texture.At(x, y), texel = map.At(x, y);
-        for (int c = 0; c < 3; ++c) mismatches += std::abs(got[c] - static_cast<int>(texel[c] * 0.5 + 0.5)) <= 1 ? 0 : 1;
+        for (int c = 0; c < 3; ++c)
+            mismatches += std::abs(got[c] - static_cast<int>(texel[c] * 0.5 + 0.5)) <= 1 ? 0 : 1;
         mismatches += got[3] == 255 ? 0 : 1;
     });
     EXPECT_EQ(mismatches, 0);
@@ -97,7 +98,8 @@ TEST_F(WarningLightTexture, ShowsTheMapScaledByEachLightsBrightnessOnOpaqueBlack
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const bool inALitLight = Outer(kFrontLeftGenerator).Contains(x, y) ||
-                                     Outer(kRearLeftGenerator).Contains(x, y) || Outer(kCompassCard).Contains(x, y);
+                                     Outer(kRearLeftGenerator).Contains(x, y) ||
+                                     Outer(kCompassCard).Contains(x, y);
             if (!inALitLight) lit += texture.At(x, y) == black ? 0 : 1;
         }
     EXPECT_EQ(lit, 0);  // light 1, at 0, among them
@@ -123,7 +125,8 @@ TEST_F(WarningLightTexture, IsWrittenAsPngWhenFirstDrawnAndWhenAsked) {
         png.read(header, sizeof header);
         EXPECT_EQ(std::string(header + 1, 3), "PNG") << file;
         const auto side = [&](int at) {
-            return (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+            return (static_cast<unsigned char>(header[at + 2]) << 8) |
+                   static_cast<unsigned char>(header[at + 3]);
         };
         EXPECT_EQ(side(16), kSide) << file;
         EXPECT_EQ(side(20), kSide) << file;
@@ -145,7 +148,7 @@ TEST_F(WarningLightTexture, RenderIndexesPassesAndTheTwoVertexBuffers) {
     Settle();
     auto& rendering = Rendering(host());
     const std::uint64_t settled = Draws();
-    rendering.RenderFrame(4);   // four contexts only
+    rendering.RenderFrame(4);  // four contexts only
     rendering.RenderFrame(-1);
     EXPECT_EQ(Draws(), settled);
     EXPECT_EQ(rendering.Find("WARNLIGHTS")->renderFlags, 0x23);  // bit 0 set, bit 3 cleared

@@ -9,8 +9,8 @@
 
 namespace {
 
-BindingFileRecord Record(std::int16_t command, std::int16_t button, std::uint8_t kind = 0, std::int16_t second = 0,
-                         std::uint8_t axis = 0) {
+BindingFileRecord Record(std::int16_t command, std::int16_t button, std::uint8_t kind = 0,
+                         std::int16_t second = 0, std::uint8_t axis = 0) {
     BindingFileRecord r{};
     r.command = command;
     r.kind = kind;
@@ -56,11 +56,16 @@ TEST(BindingFiles, BindTheirRecordsInRangeUpToTheCountOrTheirEnd) {
         {"a record cut short is dropped", cut, true, {12}},
         {"fewer records counted than held", File(1, {Record(13, 1), Record(12, 2)}), true, {12}},
         {"commands outside 1 to 29", File(3, {Record(0, 1), Record(30, 1), Record(29, 1)}), true, {28}},
-        {"buttons outside 1 to 128", File(3, {Record(1, 0), Record(2, 129), Record(3, 128, 0, 128)}), true, {2}},
+        {"buttons outside 1 to 128",
+         File(3, {Record(1, 0), Record(2, 129), Record(3, 128, 0, 128)}),
+         true,
+         {2}},
         {"a second button outside 0 to 128", File(2, {Record(1, 5, 0, -1), Record(2, 5, 0, 129)}), true, {}},
         {"hats outside 1 to 4", File(3, {Record(1, 0, 1), Record(2, 5, 1), Record(3, 4, 1)}), true, {2}},
         {"axis codes outside 0 to 7; an axis binding needs no button",
-         File(2, {Record(1, 0, 0, 0, 8), Record(2, 0, 0, 0, 7)}), true, {1}},
+         File(2, {Record(1, 0, 0, 0, 8), Record(2, 0, 0, 0, 7)}),
+         true,
+         {1}},
     };
     for (const auto& c : cases) {
         InputBinding bindings[kBoundCommands];

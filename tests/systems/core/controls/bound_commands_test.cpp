@@ -191,7 +191,9 @@ TEST_F(ProcessBoundCommandsTest, TheLeftMouseButtonClicksOrFollows) {
 // 764.66 mbar, then 344.73785 mbar above the outside; its altitude in the
 // standard atmosphere, less 10 ft for every percent the two engines run
 // above 100 together.
-double ScheduleAltitude(double pc) { return ((std::pow(1013.25 / pc, 0.1902226) - 1.0) * 288.15 / 0.0065) / 0.3048; }
+double ScheduleAltitude(double pc) {
+    return ((std::pow(1013.25 / pc, 0.1902226) - 1.0) * 288.15 / 0.0065) / 0.3048;
+}
 
 TEST_F(ProcessBoundCommandsTest, TheCabinAltitudeFollowsThePressureSchedule) {
     const struct {
@@ -199,7 +201,8 @@ TEST_F(ProcessBoundCommandsTest, TheCabinAltitudeFollowsThePressureSchedule) {
         double p, h, engines, exitOpen;
         double cabin;
     } cases[] = {
-        {"25000 ft, 376 mbar, engines at 100 %", 376.0, 25000.0, 100.0, 0.0, ScheduleAltitude(720.73785) - 1000.0},
+        {"25000 ft, 376 mbar, engines at 100 %", 376.0, 25000.0, 100.0, 0.0,
+         ScheduleAltitude(720.73785) - 1000.0},
         {"low: the schedule as it stands", 900.0, 3000.0, 90.0, 0.0, ScheduleAltitude(900.0)},
         {"isobaric range", 600.0, 14000.0, 60.0, 0.0, ScheduleAltitude(764.66) - 200.0},
         {"a canopy open: the outside", 376.0, 25000.0, 100.0, 100.0, 25000.0},

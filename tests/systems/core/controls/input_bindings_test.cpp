@@ -14,8 +14,10 @@
 
 namespace {
 
-constexpr platform::Guid kStickGuid{0x6f1d2b61, 0xd5a0, 0x11cf, {0xbf, 0xc7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-constexpr platform::Guid kThrottleGuid{0x0a1b2c3d, 0x4e5f, 0x6071, {0x82, 0x93, 0xa4, 0xb5, 0xc6, 0xd7, 0xe8, 0xf9}};
+constexpr platform::Guid kStickGuid{
+    0x6f1d2b61, 0xd5a0, 0x11cf, {0xbf, 0xc7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+constexpr platform::Guid kThrottleGuid{
+    0x0a1b2c3d, 0x4e5f, 0x6071, {0x82, 0x93, 0xa4, 0xb5, 0xc6, 0xd7, 0xe8, 0xf9}};
 constexpr std::uint32_t kControllerModifiedGroup = 3;
 
 struct Binding {
@@ -31,7 +33,8 @@ std::vector<std::uint8_t> BindingFile(const std::vector<Binding>& bindings) {
     std::memcpy(bytes.data(), &count, 4);
     for (const Binding& b : bindings) {
         std::uint8_t r[24] = {};
-        const auto command = static_cast<std::int16_t>(b.command + 1), button = static_cast<std::int16_t>(b.button);
+        const auto command = static_cast<std::int16_t>(b.command + 1),
+                   button = static_cast<std::int16_t>(b.button);
         std::memcpy(r, &command, 2);
         std::memcpy(r + 4, &button, 2);
         r[8] = 255;
@@ -54,17 +57,16 @@ protected:
         c.controllers = {stick, throttle};
         c.configFiles = {
             systems_test::TextFile("keyboard.cfg", "[Controls]\n3013=Shift+F\n3017=H\n3023=M\n3028=NULL\n"),
-            {BindingFileName(kStickGuid),
-             BindingFile({{11, 4}, {12, 2}, {13, 6, 0, 0, 1}, {19, 7, 1}})},
+            {BindingFileName(kStickGuid), BindingFile({{11, 4}, {12, 2}, {13, 6, 0, 0, 1}, {19, 7, 1}})},
             {BindingFileName(kThrottleGuid), BindingFile({{12, 5, 0, 1}})},
         };
         Start(c);
     }
     static std::string BindingFileName(const platform::Guid& g) {
         char name[48];
-        std::snprintf(name, sizeof name, "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x.kpdx", g.data1, g.data2,
-                      g.data3, g.data4[0], g.data4[1], g.data4[2], g.data4[3], g.data4[4], g.data4[5], g.data4[6],
-                      g.data4[7]);
+        std::snprintf(name, sizeof name, "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x.kpdx", g.data1,
+                      g.data2, g.data3, g.data4[0], g.data4[1], g.data4[2], g.data4[3], g.data4[4],
+                      g.data4[5], g.data4[6], g.data4[7]);
         return name;
     }
     void Key(const std::string& key, bool down, bool shift = false) {
@@ -189,7 +191,8 @@ TEST_F(InputBindingsInHost, GearLtLightsTheGearHandleOnTheWarningLightTexture) {
     const Image texture = Texture(host()), map = LightMap();
     int differing = 0;
     for (int y = handle.top; y < handle.bottom; ++y)
-        for (int x = handle.left; x < handle.right; ++x) differing += texture.At(x, y) == map.At(x, y) ? 0 : 1;
+        for (int x = handle.left; x < handle.right; ++x)
+            differing += texture.At(x, y) == map.At(x, y) ? 0 : 1;
     EXPECT_EQ(differing, 0);
     EXPECT_NE(texture.At((handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2), black);
 }
