@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "host/world/vars/ascii.h"
 
@@ -15,7 +16,7 @@ SoundKit::Sound* SoundKit::Live(void* handle) {
     return nullptr;
 }
 
-void SoundKit::Record(const Sound& s, const char* action, bool withVolume) {
+void SoundKit::Record(const Sound& s, const char* action, bool withVolume, const std::string& wav) {
     Event e{now_(),
             "sound",
             {{"file", s.file.empty() ? std::string("(memory)") : s.file},
@@ -23,7 +24,19 @@ void SoundKit::Record(const Sound& s, const char* action, bool withVolume) {
              {"handle", s.handle},
              {"position", std::int64_t{s.basePosition}}}};
     if (withVolume) e.fields.emplace_back("volume", std::int64_t{s.volume});
+    if (!wav.empty()) e.fields.emplace_back("wav", wav);
     log_.Add(std::move(e));
+}
+
+std::string SoundKit::WriteCreated(const Sound& s) const {
+    if (createdFolder_.empty()) return {};
+    std::error_code ec;
+    std::filesystem::create_directories(createdFolder_, ec);
+    const std::string name = std::to_string(s.handle) + ".wav";
+    std::ofstream out(createdFolder_ / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(s.image.data()), static_cast<std::streamsize>(s.image.size()));
+    if (!out) return {};
+    return (createdFolder_.filename() / name).generic_string();
 }
 
 std::uint32_t SoundKit::Current(const Sound& s) const {
@@ -68,7 +81,7 @@ void* SoundKit::CreateFromMemory(const void* wav, std::size_t size) {
     s->image.assign(bytes, bytes + size);
     if (!ParseWav(s->image.data(), s->image.size(), &s->wav)) return nullptr;
     s->handle = static_cast<std::int64_t>(sounds_.size()) + 1;
-    Record(*s, "create", false);
+    Record(*s, "create", false, WriteCreated(*s));
     sounds_.push_back(std::move(s));
     return sounds_.back().get();
 }

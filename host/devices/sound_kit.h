@@ -3,10 +3,12 @@
 // a volume in hundredths of a decibel. Playing advances with the simulation
 // clock: the play position moves by the WAV's byte rate, a looping sound
 // wraps, a one-shot stops at its end and rewinds. Every call is recorded as
-// a "sound" event.
+// a "sound" event. Sounds made from memory can also be written out as WAV
+// files, each named by its handle.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +38,11 @@ public:
     SoundKit(EventLog& log, std::function<double()> now, std::function<double()> simSeconds)
         : log_(log), now_(std::move(now)), simSeconds_(std::move(simSeconds)) {}
 
+    // From now on each sound made from memory is also written to
+    // folder/<handle>.wav; its "create" event names the file as `wav`,
+    // relative to the folder's parent.
+    void WriteCreatedSoundsTo(std::filesystem::path folder) { createdFolder_ = std::move(folder); }
+
     void* OpenFile(const char* nativePath);
     void* CreateFromMemory(const void* wav, std::size_t size);
     bool Play(void* sound, bool loop, std::int32_t volume, bool applyVolume);
@@ -52,12 +59,15 @@ private:
     Sound* Live(void* handle);
     std::uint32_t Current(const Sound& s) const;  // the play position by the clock
     void Settle(Sound& s);                         // ends a one-shot that ran out
-    void Record(const Sound& s, const char* action, bool withVolume);
+    void Record(const Sound& s, const char* action, bool withVolume, const std::string& wav = {});
+    // The file written for the sound; empty when none is wanted or it cannot be written.
+    std::string WriteCreated(const Sound& s) const;
 
     EventLog& log_;
     std::function<double()> now_;
     std::function<double()> simSeconds_;
     std::vector<std::unique_ptr<Sound>> sounds_;
+    std::filesystem::path createdFolder_;
 };
 
 }  // namespace simhost

@@ -86,9 +86,10 @@ void ParseWithhold(TableReader& table, Withhold& withhold) {
     Assign(table.Bool("window"), withhold.window);
     Assign(table.Bool("simconnect"), withhold.simconnect);
     Assign(table.Bool("sound"), withhold.sound);
+    Assign(table.Bool("terrain"), withhold.terrain);
 }
 
-void ParseRecord(TableReader& table, RecordSettings& record) {
+void ParseRecord(TableReader& table, RecordSettings& record, HostConfig& host) {
     if (auto e = table.Number("every")) {
         if (*e < 0.0) table.Fail("every", "must not be negative");
         record.every = *e;
@@ -98,6 +99,7 @@ void ParseRecord(TableReader& table, RecordSettings& record) {
         for (const auto& v : ArrayOf(*vars, what))
             record.vars.push_back(VariableName(StringOf(v, what), LineOf(v), "ALB", what));
     }
+    Assign(table.Bool("sounds"), host.writeCreatedSounds);
 }
 
 }  // namespace simhost::scenario
