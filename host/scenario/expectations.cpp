@@ -103,6 +103,34 @@ std::vector<const Expectation*> ExpectationSchedule::DueAfter(std::uint64_t fram
     return due;
 }
 
+std::vector<const Expectation*> ExpectationSchedule::InWindow(std::uint64_t frame, double rate) const {
+    std::vector<const Expectation*> open;
+    const double t = FrameTime(frame, rate);
+    for (std::size_t k = 0; k < all_.size(); ++k) {
+        const auto& w = all_[k].during;
+        if (!done_[k] && w && AtOrAfter(t, w->first, rate) && AtOrBefore(t, w->second, rate))
+            open.push_back(&all_[k]);
+    }
+    return open;
+}
+
+void ExpectationSchedule::Close(const Expectation& expectation) {
+    done_[static_cast<std::size_t>(&expectation - all_.data())] = true;
+}
+
+std::vector<const Expectation*> ExpectationSchedule::WindowsEnding(std::uint64_t frame, std::uint64_t frames,
+                                                                   double rate) {
+    std::vector<const Expectation*> ending;
+    const double next = FrameTime(frame + 1, rate);
+    for (std::size_t k = 0; k < all_.size(); ++k) {
+        const auto& w = all_[k].during;
+        if (done_[k] || !w || (frame + 1 < frames && AtOrBefore(next, w->second, rate))) continue;
+        done_[k] = true;
+        ending.push_back(&all_[k]);
+    }
+    return ending;
+}
+
 std::vector<const Expectation*> ExpectationSchedule::Rest() {
     std::vector<const Expectation*> due;
     for (std::size_t k = 0; k < all_.size(); ++k) {

@@ -1,6 +1,9 @@
 // The [[expect]] checks: when each is due and what it finds. A check at t
 // looks at the state after the last frame whose time is at or before t; one
-// at "end" (or past the last frame) after the run's last frame.
+// at "end" (or past the last frame) after the run's last frame. A window
+// check looks after every frame whose time lies in its window: it fails at
+// the first frame where it does not hold, and passes once the window (or
+// the run) is over.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +22,16 @@ public:
     // The checks due after `frame` of a run of `frames` frames, in file order;
     // after the last frame, every check not yet made.
     std::vector<const Expectation*> DueAfter(std::uint64_t frame, std::uint64_t frames, double rate);
-    // Every check not yet made (a run without frames).
+    // Every check not yet made (a run without frames); a window the run
+    // never reached is checked then, once.
     std::vector<const Expectation*> Rest();
+    // The window checks still open whose window holds the frame's time.
+    std::vector<const Expectation*> InWindow(std::uint64_t frame, double rate) const;
+    // A window check is over: failed, or passed at its window's end.
+    void Close(const Expectation& expectation);
+    // The window checks still open whose window ends before the next frame
+    // (every one after the last frame); they are closed as passed.
+    std::vector<const Expectation*> WindowsEnding(std::uint64_t frame, std::uint64_t frames, double rate);
 
 private:
     const std::vector<Expectation>& all_;

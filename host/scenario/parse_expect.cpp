@@ -41,7 +41,16 @@ EventExpectation ParseEventMatch(TableReader& expect, const toml::node& node) {
 Expectation ParseExpect(TableReader& table) {
     Expectation x;
     x.line = table.Line();
-    if (const toml::node* t = table.Take("t")) {
+    const toml::node* during = table.Take("during");
+    if (during && table.Take("t")) table.Fail("during", "give t or during, not both");
+    if (during) {
+        const std::string what = table.Name() + " during";
+        const auto& a = ArrayOf(*during, what);
+        if (a.size() != 2) throw ScenarioError{LineOf(*during), what + ": expected [from, to] in seconds"};
+        const double from = NumberOf(*a.get(0), what), to = NumberOf(*a.get(1), what);
+        if (from < 0.0 || to < from) throw ScenarioError{LineOf(*during), what + ": expected 0 <= from <= to"};
+        x.during = std::pair{from, to};
+    } else if (const toml::node* t = table.Take("t")) {
         if (const auto* s = t->as_string()) {
             if (s->get() != "end") table.Fail("t", "expected a time in seconds or \"end\"");
         } else {
@@ -61,6 +70,7 @@ Expectation ParseExpect(TableReader& table) {
     table.Finish();
     if ((var ? 1 : 0) + (event ? 1 : 0) != 1)
         throw ScenarioError{x.line, table.Name() + ": give exactly one of var, event"};
+    if (event && x.during) table.Fail("during", "belongs to a var");
     if (event) {
         const std::pair<const char*, bool> varKeys[] = {{"value", value.has_value()},
                                                         {"tolerance", tolerance.has_value()},

@@ -104,6 +104,7 @@ private:
         summary_.frames = n + 1;
         Record(t);
         TakeEvents();
+        CheckWindows(n, t);
         Check(checks_.DueAfter(n, frames_, rate_), t);
         TakeEvents();
         progress_.Update(FrameTime(n + 1, rate_), n + 1);
@@ -124,20 +125,36 @@ private:
             while (AtOrAfter(t, static_cast<double>(nextRow_) * every, rate_)) ++nextRow_;
     }
 
-    void Check(const std::vector<const Expectation*>& due, double t) {
+    CheckOutcome Outcome(const Expectation& x) {
         const VariableReader read = [&](const std::string& name, double* value) {
             return host_.Read(name, value);
         };
-        for (const Expectation* x : due) {
-            const CheckOutcome outcome = Evaluate(*x, read, tally_);
-            host_.Events().Add(CheckEvent(t, outcome));
-            if (outcome.ok) {
-                ++summary_.checksPassed;
-            } else {
-                ++summary_.checksFailed;
-                progress_.Message(FailureMessage(s_.file, *x, t, outcome));
-            }
+        return Evaluate(x, read, tally_);
+    }
+
+    void Report(const Expectation& x, const CheckOutcome& outcome, double t) {
+        host_.Events().Add(CheckEvent(t, outcome));
+        if (outcome.ok) {
+            ++summary_.checksPassed;
+        } else {
+            ++summary_.checksFailed;
+            progress_.Message(FailureMessage(s_.file, x, t, outcome));
         }
+    }
+
+    void Check(const std::vector<const Expectation*>& due, double t) {
+        for (const Expectation* x : due) Report(*x, Outcome(*x), t);
+    }
+
+    // A window check reports its first failure, or its pass once its window is over.
+    void CheckWindows(std::uint64_t n, double t) {
+        for (const Expectation* x : checks_.InWindow(n, rate_)) {
+            const CheckOutcome outcome = Outcome(*x);
+            if (outcome.ok) continue;
+            checks_.Close(*x);
+            Report(*x, outcome, t);
+        }
+        for (const Expectation* x : checks_.WindowsEnding(n, frames_, rate_)) Report(*x, Outcome(*x), t);
     }
 
     // The events of the log go to events.jsonl and into the tally of the

@@ -120,7 +120,9 @@ struct EventExpectation {
 };
 
 struct Expectation {
-    std::optional<double> t;  // none: "end"
+    std::optional<double> t;  // none: "end" (or a window)
+    // A var check that holds on every frame from the first time to the second.
+    std::optional<std::pair<double, double>> during;
     int line = 0;
     std::variant<VariableExpectation, EventExpectation> check;
 };

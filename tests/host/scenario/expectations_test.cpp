@@ -38,6 +38,43 @@ TEST(Expectations, AreCheckedAfterTheLastFrameAtOrBeforeT) {
     }
 }
 
+// A window check looks after every frame whose time lies in its window and
+// is over after the window's last frame; a window beyond the run's end is
+// checked once at the end.
+TEST(Expectations, AWindowIsCheckedOnEveryFrameInIt) {
+    Scenario s = Parse(
+        "[[expect]]\nduring = [0.2, 0.5]\nvar = \"L:X\"\nvalue = 0\n"
+        "[[expect]]\nduring = [3.0, 4.0]\nvar = \"L:X\"\nmin = 0\n");
+    ASSERT_EQ(s.expectations[0].during, (std::pair<double, double>{0.2, 0.5}));
+    EXPECT_FALSE(s.expectations[0].t.has_value());
+    ExpectationSchedule schedule(s.expectations);
+    std::vector<std::uint64_t> inWindow, ended;
+    for (std::uint64_t n = 0; n < 16; ++n) {
+        EXPECT_TRUE(schedule.DueAfter(n, 16, 8.0).empty() || n == 15) << n;
+        for (const Expectation* x : schedule.InWindow(n, 8.0))
+            if (x == &s.expectations[0]) inWindow.push_back(n);
+        for (const Expectation* x : schedule.WindowsEnding(n, 16, 8.0))
+            if (x == &s.expectations[0]) ended.push_back(n);
+    }
+    EXPECT_EQ(inWindow, (std::vector<std::uint64_t>{2, 3, 4}));  // 0.25, 0.375, 0.5
+    EXPECT_EQ(ended, std::vector<std::uint64_t>{4});
+    ExpectationSchedule again(s.expectations);
+    again.Close(s.expectations[0]);
+    EXPECT_TRUE(again.InWindow(3, 8.0).empty());
+    EXPECT_EQ(again.WindowsEnding(15, 16, 8.0).size(), 1u);  // the second one, at the last frame
+}
+
+TEST(Expectations, AWindowBelongsToAVarAndReplacesT) {
+    std::string error;
+    Scenario s;
+    EXPECT_FALSE(ParseScenario("[[expect]]\nt = 1\nduring = [0, 1]\nvar = \"L:X\"\nvalue = 0\n", "x.toml", &s, &error));
+    EXPECT_EQ(error, "x.toml:3: [[expect]] during: give t or during, not both");
+    EXPECT_FALSE(ParseScenario("[[expect]]\nduring = [0, 1]\nevent = { kind = \"text\" }\n", "x.toml", &s, &error));
+    EXPECT_EQ(error, "x.toml:2: [[expect]] during: belongs to a var");
+    EXPECT_FALSE(ParseScenario("[[expect]]\nduring = [2, 1]\nvar = \"L:X\"\nvalue = 0\n", "x.toml", &s, &error));
+    EXPECT_EQ(error, "x.toml:2: [[expect]] during: expected 0 <= from <= to");
+}
+
 TEST(Expectations, ARunWithoutFramesChecksEverythingOnce) {
     Scenario s = Parse(
         "[[expect]]\nt = 1\nvar = \"L:X\"\nvalue = 0\n[[expect]]\nt = \"end\"\nvar = \"L:X\"\nmax = 0\n");
