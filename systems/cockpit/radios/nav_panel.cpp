@@ -6,7 +6,7 @@
 #include "systems/cockpit/radios/nav_panel.h"
 
 #include "platform/text.h"
-#include "systems/cockpit/radios/radio_records.h"
+#include "systems/cockpit/radios/radio_steps.h"
 #include "systems/cockpit/seat/control_sounds.h"
 #include "systems/core/registry/variable_registry.h"
 
@@ -20,11 +20,6 @@ constexpr std::int64_t kLowestFrequency = 10800;   // 108.00 MHz in 10 kHz units
 constexpr std::int64_t kHighestFrequency = 11795;  // 117.95 MHz
 
 int Seat(int seat) { return seat == 0 ? 0 : 1; }
-
-void StepVolume(std::int32_t& volume, std::int32_t step, lvar::Index variable) {
-    if ((step < 0 && volume > 0) || (step > 0 && volume < 100)) volume += step;
-    WriteLVar(variable, volume);
-}
 
 // The knob's position counter 0..9, as the L:var holds it, one step round.
 void TurnKnob(lvar::Index knob, std::int64_t step) {
@@ -45,27 +40,22 @@ void StepFrequency(int seat, std::int64_t step, const int (&slot)[2], lvar::Inde
     TurnKnob(SeatVariable(s, knob, knobRear), step < 0 ? 9 : 1);
 }
 
+void StepNavVolume(int seat, std::int32_t step) {
+    const int s = Seat(seat);
+    StepVolumeKnob(g_navReceiver.navVolume[s], step, SeatVariable(s, lvar::NAV_ILS_VOL, lvar::NAV_ILS_VOL_R));
+}
+
+void StepMarkerVolume(int seat, std::int32_t step) {
+    const int s = Seat(seat);
+    StepVolumeKnob(g_navReceiver.markerVolume[s], step, SeatVariable(s, lvar::NAV_MB_VOL, lvar::NAV_MB_VOL_R));
+}
+
 }  // namespace
 
-void NavAudioVolumeDown(int seat) {
-    const int s = Seat(seat);
-    StepVolume(g_navReceiver.navVolume[s], -5, SeatVariable(s, lvar::NAV_ILS_VOL, lvar::NAV_ILS_VOL_R));
-}
-
-void NavAudioVolumeUp(int seat) {
-    const int s = Seat(seat);
-    StepVolume(g_navReceiver.navVolume[s], 5, SeatVariable(s, lvar::NAV_ILS_VOL, lvar::NAV_ILS_VOL_R));
-}
-
-void MarkerVolumeDown(int seat) {
-    const int s = Seat(seat);
-    StepVolume(g_navReceiver.markerVolume[s], -5, SeatVariable(s, lvar::NAV_MB_VOL, lvar::NAV_MB_VOL_R));
-}
-
-void MarkerVolumeUp(int seat) {
-    const int s = Seat(seat);
-    StepVolume(g_navReceiver.markerVolume[s], 5, SeatVariable(s, lvar::NAV_MB_VOL, lvar::NAV_MB_VOL_R));
-}
+void NavAudioVolumeDown(int seat) { StepNavVolume(seat, -5); }
+void NavAudioVolumeUp(int seat) { StepNavVolume(seat, 5); }
+void MarkerVolumeDown(int seat) { StepMarkerVolume(seat, -5); }
+void MarkerVolumeUp(int seat) { StepMarkerVolume(seat, 5); }
 
 void NavFreqMhzDown(int seat) { StepFrequency(seat, -100, kMhzKnobSlot, lvar::NAV_FREQ_KN100, lvar::NAV_FREQ_KN100_R); }
 void NavFreqMhzUp(int seat) { StepFrequency(seat, 100, kMhzKnobSlot, lvar::NAV_FREQ_KN100, lvar::NAV_FREQ_KN100_R); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "systems/cockpit/radios/radio_records.h"
+#include "systems/core/registry/variable_registry.h"
 
 // ---- the UHF radios ----
 // The simulator's COM bands: 118.000 to 136.975 and 225.000 to 399.975 MHz.
@@ -36,6 +37,12 @@ void ReceiveTacanStation(TacanState& tacan, double now);
 void ForgetTacanIdent(TacanState& tacan);
 
 // ---- shared ----
+// A volume knob: a step within 0..100, its L:var written also when a limit held it.
+template <typename T>
+void StepVolumeKnob(T& volume, T step, lvar::Index variable) {
+    if ((step < T{0} && volume > T{0}) || (step > T{0} && volume < T{100})) volume += step;
+    WriteLVar(variable, volume);
+}
 // The seat whose panel tunes a receiver: the rear one while its override is on.
 inline int TuningSeat(std::uint8_t override, std::int32_t commandingSeat) {
     return override != 0 ? 1 : (commandingSeat != 0 ? 1 : 0);

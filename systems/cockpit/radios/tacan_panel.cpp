@@ -3,7 +3,7 @@
 // channel or band takes effect in the receiver's next frame.
 #include "systems/cockpit/radios/tacan_panel.h"
 
-#include "systems/cockpit/radios/radio_records.h"
+#include "systems/cockpit/radios/radio_steps.h"
 #include "systems/cockpit/seat/control_sounds.h"
 #include "systems/core/registry/variable_registry.h"
 
@@ -60,9 +60,7 @@ void StepMode(int seat, std::int32_t step) {
 
 void StepVolume(int seat, float step) {
     const int s = Seat(seat);
-    float& volume = g_tacan.volume[s];
-    if ((step < 0.0f && volume > 0.0f) || (step > 0.0f && volume < 100.0f)) volume += step;
-    WriteLVar(SeatVariable(s, lvar::TCN_VOL, lvar::TCN_VOL_R), volume);
+    StepVolumeKnob(g_tacan.volume[s], step, SeatVariable(s, lvar::TCN_VOL, lvar::TCN_VOL_R));
 }
 
 }  // namespace

@@ -58,46 +58,49 @@ void TurnManualDigit(int seat, std::int64_t modulus, std::int64_t step) {
     SetManual(s, TurnDigit(g_uhfRadio[s].manualKhz, modulus, step));
 }
 
-void StepMode(int seat, std::int32_t step) {
-    const int s = Seat(seat);
+// One step of a field within 0..high, a click when it changed, then what
+// the change means for the simulator, then the field's L:var (the field
+// plus `shown`: the channel shows 1 to 20).
+template <typename Rederive>
+void StepField(int s, std::int32_t UhfRadioState::*field, std::int32_t step, std::int32_t high,
+               const int (&slot)[2], Rederive rederive, lvar::Index variable, lvar::Index variableRear,
+               std::int32_t shown = 0) {
     UhfRadioState& radio = g_uhfRadio[s];
-    const std::int32_t before = radio.mode;
-    radio.mode = std::clamp(radio.mode + step, 0, 2);
-    if (radio.mode != before) PlayControlSound(kModeSlot[s]);
-    Resend(radio, radio.mode);
-    WriteLVar(SeatVariable(s, lvar::UHFCOM_MODE, lvar::UHFCOM_MODE_R), radio.mode);
+    std::int32_t& value = radio.*field;
+    const std::int32_t before = value;
+    value = std::clamp(value + step, 0, high);
+    if (value != before) PlayControlSound(slot[s]);
+    rederive(radio);
+    WriteLVar(SeatVariable(s, variable, variableRear), value + shown);
+}
+
+void StepMode(int seat, std::int32_t step) {
+    StepField(
+        Seat(seat), &UhfRadioState::mode, step, 2, kModeSlot, [](UhfRadioState& r) { Resend(r, r.mode); },
+        lvar::UHFCOM_MODE, lvar::UHFCOM_MODE_R);
 }
 
 void StepChannel(int seat, std::int32_t step) {
-    const int s = Seat(seat);
-    UhfRadioState& radio = g_uhfRadio[s];
-    const std::int32_t before = radio.channel;
-    radio.channel = std::clamp(radio.channel + step, 0, 19);
-    if (radio.channel != before) PlayControlSound(kChannelSlot[s]);
-    Resend(radio, 1);
-    WriteLVar(SeatVariable(s, lvar::UHFCOMCHAN, lvar::UHFCOMCHAN_R), radio.channel + 1);
+    StepField(
+        Seat(seat), &UhfRadioState::channel, step, 19, kChannelSlot, [](UhfRadioState& r) { Resend(r, 1); },
+        lvar::UHFCOMCHAN, lvar::UHFCOMCHAN_R, 1);
 }
 
 // Leaving position 2 switches receive-all off, reaching it switches it on.
 void StepFunction(int seat, std::int32_t step) {
-    const int s = Seat(seat);
-    UhfRadioState& radio = g_uhfRadio[s];
-    const std::int32_t before = radio.functionSelector;
-    radio.functionSelector = std::clamp(radio.functionSelector + step, 0, 3);
-    if (radio.functionSelector != before) PlayControlSound(kFunctionSlot[s]);
-    if (radio.active != 0 && radio.supplyPower > 0.0) {
-        const bool guard = radio.functionSelector == 2;
+    const auto receiveAll = [step](UhfRadioState& r) {
+        if (r.active == 0 || !(r.supplyPower > 0.0)) return;
+        const bool guard = r.functionSelector == 2;
         if (step < 0 && !guard) gauge::trigger_key_event(kReceiveAllSet, 0);
         if (step > 0 && guard) gauge::trigger_key_event(kReceiveAllSet, 1);
-    }
-    WriteLVar(SeatVariable(s, lvar::UHFCOM_PWR, lvar::UHFCOM_PWR_R), radio.functionSelector);
+    };
+    StepField(Seat(seat), &UhfRadioState::functionSelector, step, 3, kFunctionSlot, receiveAll, lvar::UHFCOM_PWR,
+              lvar::UHFCOM_PWR_R);
 }
 
 void StepVolume(int seat, std::int32_t step) {
     const int s = Seat(seat);
-    UhfRadioState& radio = g_uhfRadio[s];
-    if ((step < 0 && radio.volume > 0) || (step > 0 && radio.volume < 100)) radio.volume += step;
-    WriteLVar(SeatVariable(s, lvar::UHFCOM_VOL, lvar::UHFCOM_VOL_R), radio.volume);
+    StepVolumeKnob(g_uhfRadio[s].volume, step, SeatVariable(s, lvar::UHFCOM_VOL, lvar::UHFCOM_VOL_R));
 }
 
 }  // namespace

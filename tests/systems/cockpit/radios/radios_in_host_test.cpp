@@ -76,18 +76,6 @@ protected:
         c.writeCreatedSounds = true;
         return c;
     }
-    double A(const std::string& name) {
-        double v = 0.0;
-        EXPECT_TRUE(host().Read("A:" + name, &v)) << name;
-        return v;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) host().Frame();
-    }
-    void Click(std::uint32_t event) {
-        host().Click(event, false);
-        host().Frame();
-    }
     // The attitude and heading system on: the guard opened and closed.
     void InstrumentsOn() {
         Click(0x11016);
