@@ -142,6 +142,42 @@ TEST_F(RadiosInHost, AnIlsFeedsTheHsiAndTheSteeringBars) {
     EXPECT_NEAR(L("ADI_GS"), 0.5 / 0.6, 0.03);
 }
 
+// A VOR/DME 20 NM west, the HSI's course set to the radial the aircraft is
+// on: the needle centred, FROM, the pointer at the station.
+TEST_F(RadiosInHost, AVorFeedsTheHsiWithItsRadial) {
+    simhost::HostConfig c = Config();
+    simhost::Navaid vor;
+    vor.kind = simhost::NavaidKind::VorDme;
+    vor.ident = "SEA";
+    vor.frequencyMhz = 116.8;
+    vor.latitudeDeg = c.start.latitudeDeg;
+    vor.longitudeDeg = c.start.longitudeDeg - 20.0 / (60.0 * std::cos(c.start.latitudeDeg * kDegree));
+    c.navaids = {vor};
+    c.start.headingDeg = 90.0;
+    c.configFiles[0] = {"NAVRAD.kpdx", Bytes({{0, 29}, {4, 0}, {8, 11680}}, 12)};
+    // misc.kpdx: both trim sliders 0.5, heading bug and course 78 degrees.
+    std::vector<std::uint8_t> misc(25, 0);
+    const double half = 0.5;
+    const std::int32_t course = 78;
+    std::memcpy(misc.data(), &half, 8);
+    std::memcpy(misc.data() + 8, &half, 8);
+    std::memcpy(misc.data() + 17, &course, 4);
+    std::memcpy(misc.data() + 21, &course, 4);
+    c.configFiles.push_back({"misc.kpdx", misc});
+    Start(c, 4);
+    InstrumentsOn();
+    Click(0x1107b);  // NAV
+    Frames(8);
+    const double radial = A("NAV RADIAL:2, degrees");
+    EXPECT_NEAR(radial, 90.0 - A("MAGVAR, degrees"), 0.5);
+    EXPECT_NEAR(L("HSI_CDI"), std::asin(std::sin((radial - 180.0 - 78.0) * kDegree)) / kDegree / 12.0, 1e-9);
+    EXPECT_LT(std::fabs(L("HSI_CDI")), 0.05);
+    EXPECT_EQ(L("HSI_TOFROM"), 2.0);
+    EXPECT_NEAR(L("HSI_PT1"), 270.0 - A("MAGVAR, degrees"), 0.5);
+    EXPECT_NEAR(L("HSI_DIST"), A("NAV DME:2, nmiles"), 1e-9);
+    EXPECT_EQ(L("ADI_GS_WARN"), 1.0);  // no glide slope from a VOR
+}
+
 // Tuned to 29X, the TACAN ranges its station half a degree of longitude
 // east; the HSI on its TACAN source shows the distance and the bearing
 // pointer.
@@ -199,6 +235,33 @@ TEST_F(RadiosInHost, TheOuterMarkerSoundsAndBlinks) {
     ASSERT_TRUE(host().Unpin("A:MARKER BEACON STATE, enum"));
     Frames(2);  // no marker at this place: the light goes out
     EXPECT_EQ(systems_probe::ReadLight(host().SimRoot(), 43).value, 0.0f);
+}
+
+// Module stop releases the marker tones and the idents; after the next
+// module start in the same load they are opened and made anew, and sound.
+TEST_F(RadiosInHost, AfterAModuleRestartTheTonesAndIdentsSoundAgain) {
+    Start(Config(), 4);
+    ASSERT_TRUE(host().Pin("A:MARKER BEACON STATE, enum", 1.0));
+    Frames(4);
+    host().RestartModules();
+    host().ForgetRecorded();
+    Frames(16 * 3);
+    int outerOpened = 0, outerPlayed = 0, identsMade = 0, identsPlayed = 0;
+    for (const simhost::Event* e : host().Events().OfKind("sound")) {
+        const auto* file = std::get_if<std::string>(e->Field("file"));
+        if (file == nullptr) continue;
+        const std::string action = std::get<std::string>(*e->Field("action"));
+        const bool outer = file->find("OUTERMK.wav") != std::string::npos;
+        const bool memory = *file == "(memory)";
+        outerOpened += outer && action == "create";
+        outerPlayed += outer && action == "play";
+        identsMade += memory && action == "create";
+        identsPlayed += memory && action == "play";
+    }
+    EXPECT_EQ(outerOpened, 1);
+    EXPECT_EQ(outerPlayed, 1);
+    EXPECT_EQ(identsMade, 2);  // ISEA and SEA
+    EXPECT_EQ(identsPlayed, 2);
 }
 
 // The receivers' idents, made from memory, are written out: "ISEA" from
