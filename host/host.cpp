@@ -149,7 +149,16 @@ Host::Impl::Impl(HostConfig cfg)
       soundKit(events, [this] { return Now(); }, [this] { return clock.SimSeconds(); }),
       controllers(config.controllers),
       messageBoxes(events, [this] { return Now(); }),
-      gauges(events, [this] { return Now(); }) {
+      windows(
+          events, [this] { return Now(); },
+          WindowSystemConfig{
+              {config.mainWindow[0], config.mainWindow[1], config.mainWindow[0] + config.mainWindow[2],
+               config.mainWindow[1] + config.mainWindow[3]},
+              config.screen[0],
+              config.screen[1],
+              !config.withhold.activationContext}),
+      gauges(events, [this] { return Now(); }),
+      nonFinite(events, [this] { return Now(); }) {
     // The simulator's folders are absolute, as its current directory and shell folders are.
     std::error_code ec;
     const fs::path out = config.outDir.empty() ? fs::path() : fs::absolute(config.outDir, ec).lexically_normal();
@@ -164,7 +173,10 @@ Host::Impl::Impl(HostConfig cfg)
     keys.Options().com25kHzCompletion = config.com25kHzCompletion;
     if (config.writeCreatedSounds && !out.empty()) soundKit.WriteCreatedSoundsTo(out / "sounds");
     pdk.Windows().SetScript(config.camera);
-    services = MakeHostServices(this);
+    windows.SetImageFolder(out);
+    windows.SetIdle([this] { return WindowIdle(); });
+    windows.SetFrameTimer([this] { FrameTimer(); });
+    services = MakeHostServices(&anyCaller);
 }
 
 Host::Impl::~Impl() {
@@ -239,7 +251,7 @@ bool Host::Impl::ApplyInitial(std::string* error) {
         if (!traffic.Add(t))
             return *error = "traffic id " + std::to_string(t.id) + " is 0 or given twice", false;
     if (!ApplyStartState(config.start, config.environment, vars, &environment, error)) return false;
-    world.aircraft = LoadAircraftConfig(simRoot / kAircraftConfigPath);
+    if (!LoadAircraftConfig(simRoot / kAircraftConfigPath, &world.aircraft, error)) return false;
     world.navaids = config.navaids;
     vars.SetString(vars.Require("TITLE"), 0, world.aircraft.title);
     vars.SetString(vars.Require("ATC MODEL"), 0, world.aircraft.atcModel);
@@ -288,6 +300,8 @@ void Host::Impl::MergeJournal() {
     SimConnectJournal& j = server.Journal();
     for (; mergedSetData_ < j.setData.size(); ++mergedSetData_) {
         const auto& e = j.setData[mergedSetData_];
+        if (!std::isfinite(e.value)) nonFinite.Report(e.client, "A:" + e.variable + ", " + e.unit, e.value);
+        if (!setDataRule.Records(e)) continue;
         events.Add({e.t,
                     "simconnect_set",
                     {{"definition", std::int64_t{e.definition}},
@@ -314,6 +328,72 @@ void Host::Impl::MergeJournal() {
         const auto& e = j.menus[mergedMenus_];
         events.Add({e.t, "menu", {{"text", e.text}, {"id", std::int64_t{e.id}}, {"action", e.action}}});
     }
+    for (; mergedStates_ < j.systemStates.size(); ++mergedStates_) {
+        const auto& e = j.systemStates[mergedStates_];
+        events.Add({e.t,
+                    "system_state",
+                    {{"state", e.state}, {"value", std::int64_t{e.integerValue}}, {"client", e.client}}});
+    }
+}
+
+void Host::Impl::RunFrame() {
+    frameOpen = true;
+    named.SetFrame(frames);
+    clock.Advance(dt, paused);
+    if (!paused) UpdateWorld(dt);
+    gauges.FrameAll();
+    server.Dispatch(!paused);
+    FinishFrame();
+    if (nestedFrames == 0) RunDeferredModuleCalls();
+}
+
+void Host::Impl::FinishFrame() {
+    if (!frameOpen) return;
+    frameOpen = false;
+    if (simStartPending) {
+        server.PostSystemEvent("SimStart", 0);
+        simStartPending = false;
+    }
+    MergeJournal();
+    ++frames;
+    if (driver != nullptr) driver->FrameEnded();
+}
+
+// A modal loop found its queue empty: while the driver has frames, the main
+// window's frame timer flies the next one; then the windows are asked to close.
+bool Host::Impl::WindowIdle() {
+    if (driver != nullptr && !runOver) {
+        windows.PostFrameTimer();
+        return true;
+    }
+    return windows.CloseModuleWindows();
+}
+
+// The frame that opened the modal loop ends here, with the rest of its
+// SimConnect deliveries; the frames after it run from inside the loop.
+void Host::Impl::FrameTimer() {
+    server.FinishSuspendedDispatches();
+    FinishFrame();
+    if (driver == nullptr || runOver) return;
+    ++nestedFrames;
+    const bool flown = driver->NextFrame();
+    --nestedFrames;
+    if (!flown) runOver = true;
+}
+
+// Module stops asked for while a module's code was on the stack, once it has returned.
+void Host::Impl::RunDeferredModuleCalls() {
+    if (!started) return;
+    if (stopPending) {
+        stopPending = restartPending = false;
+        Shutdown();
+        return;
+    }
+    if (restartPending) {
+        restartPending = false;
+        StopModules();
+        StartModules();
+    }
 }
 
 void Host::ForgetRecorded() {
@@ -322,6 +402,18 @@ void Host::ForgetRecorded() {
     h.events.Clear();
     h.server.Journal() = SimConnectJournal{};
     h.ForgetMerged();
+}
+
+std::string UnboundFlightModelExports(const char* path) {
+    void* handle = dlopen(path, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr) return {};
+    std::string missing;
+    for (const char* name :
+         {"DLLStart", "DLLStop", "GetPRXDATAAddress", "SimFrameCallback", "PauseCallback", "View"})
+        if (dlsym(handle, name) == nullptr) missing += (missing.empty() ? "" : ", ") + std::string(name);
+    dlclose(handle);
+    return missing.empty() ? std::string()
+                           : std::string(path) + " exports no " + missing + " (not a flight-model module)";
 }
 
 PrxDataBlock* Host::Impl::DataBlock() {
@@ -374,7 +466,12 @@ bool Host::Start(std::string* error) {
     SetSimFunctionSource(&h);
     g_hooks.randomSeed = h.config.seed;
     h.server.SetOpenFails(h.config.withhold.simconnect);
-    if (!h.gauges.LoadAll(&h.services, err)) {
+    h.server.RefuseDialogMode(h.config.withhold.dialogMode);
+    const auto tableFor = [&h](const std::string& module) {
+        h.moduleCallers.push_back(std::make_unique<ServiceCaller>(ServiceCaller{&h, module}));
+        return MakeHostServices(h.moduleCallers.back().get());
+    };
+    if (!h.gauges.LoadAll(tableFor, err)) {
         h.gauges.UnloadAll();
         g_current = nullptr;
         SetSimFunctionSource(nullptr);
@@ -385,31 +482,36 @@ bool Host::Start(std::string* error) {
     return true;
 }
 
-void Host::Frame() {
-    Impl& h = *impl_;
-    h.named.SetFrame(h.frames);
-    h.clock.Advance(h.dt, h.paused);
-    if (!h.paused) h.UpdateWorld(h.dt);
-    h.gauges.FrameAll();
-    h.server.Dispatch(!h.paused);
-    if (h.simStartPending) {
-        h.server.PostSystemEvent("SimStart", 0);
-        h.simStartPending = false;
-    }
-    h.MergeJournal();
-    ++h.frames;
-}
+void Host::Frame() { impl_->RunFrame(); }
 
 void Host::RestartModules() {
     Impl& h = *impl_;
     if (!h.started) return;
+    if (h.nestedFrames > 0) {
+        h.restartPending = true;
+        return;
+    }
     h.StopModules();
     h.StartModules();
+}
+
+void Host::SetFrameDriver(FrameDriver* driver) {
+    impl_->driver = driver;
+    impl_->runOver = false;
 }
 
 void Host::Stop() {
     Impl& h = *impl_;
     if (!h.started) return;
+    if (h.nestedFrames > 0) {
+        h.stopPending = true;
+        return;
+    }
+    h.Shutdown();
+}
+
+void Host::Impl::Shutdown() {
+    Impl& h = *this;
     h.gauges.UnloadAll();
     // Nothing of an unloaded module may be called any more.
     h.keys.ClearHandlers();
@@ -530,6 +632,7 @@ bool Host::RemoveTraffic(std::uint32_t id) {
 }
 
 bool Host::PickMenu(const std::string& text) {
+    if (!impl_->windows.IsWindowEnabled(impl_->windows.MainWindow())) return false;
     const bool picked = impl_->server.PickMenu(text);
     impl_->MergeJournal();
     return picked;
@@ -557,6 +660,11 @@ void Host::Camera(const CameraInput& camera) {
 
 void Host::Controller(const ControllerInput& input) { impl_->controllers.Apply(input); }
 
+bool Host::Window(const WindowInput& input, std::string* failure) {
+    std::string local;
+    return impl_->windows.Input(input, failure != nullptr ? failure : &local);
+}
+
 void Host::Keyboard(const KeyboardInput& input) {
     Impl& h = *impl_;
     if (h.keyboard.ApplyModifierKey(input)) return;
@@ -568,11 +676,26 @@ void Host::Keyboard(const KeyboardInput& input) {
 EventLog& Host::Events() { return impl_->events; }
 SimConnectServer& Host::SimConnect() { return impl_->server; }
 
+std::uint64_t Host::NonFiniteWriteCount() const { return impl_->nonFinite.Count(); }
+
 bool Host::ModuleLoaded(const std::string& name) const {
     if (name == kFlightModel) return impl_->flightModelLoaded;
     for (const auto& m : impl_->gauges.Modules())
         if (m->Name() == name) return m->Loaded();
     return false;
+}
+
+// A gauge module loads only with its exports; ZR5B_mod loads whatever the
+// file holds, and is bound when it has every export the systems module binds.
+bool Host::ModuleBound(const std::string& name) const {
+    if (name == kFlightModel) return impl_->flightModelLoaded && impl_->flightModelProblem.empty();
+    return ModuleLoaded(name);
+}
+
+std::string Host::ModuleProblem(const std::string& name) const {
+    if (name != kFlightModel || impl_->config.withhold.flightModel) return {};
+    if (!impl_->flightModelLoaded && impl_->flightModelProblem.empty()) return "not loaded";
+    return impl_->flightModelProblem;
 }
 
 const fs::path& Host::SimRoot() const { return impl_->simRoot; }

@@ -4,33 +4,44 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "host/devices/controllers.h"
 #include "host/devices/keyboard.h"
 #include "host/devices/sound_kit.h"
 #include "host/gauges/gauge_system.h"
+#include "host/non_finite_writes.h"
 #include "host/pdk/provider.h"
 #include "host/simconnect/server.h"
+#include "host/simconnect/set_data_rule.h"
 #include "host/ui/message_boxes.h"
-#include "host/ui/windows.h"
-#include "host/world/vars/calculator.h"
-#include "host/world/simmodules/clock.h"
+#include "host/ui/window_system.h"
 #include "host/world/atmosphere/environment.h"
-#include "host/world/simmodules/eyepoint.h"
 #include "host/world/keyevents/key_events.h"
-#include "host/world/vars/named_variables.h"
 #include "host/world/sim_connect_port.h"
+#include "host/world/simmodules/clock.h"
+#include "host/world/simmodules/eyepoint.h"
 #include "host/world/simmodules/sim_modules.h"
+#include "host/world/traffic/traffic.h"
+#include "host/world/vars/calculator.h"
+#include "host/world/vars/named_variables.h"
 #include "host/world/vars/sim_vars.h"
 #include "host/world/world_models.h"
-#include "host/world/traffic/traffic.h"
 #include "platform/host_services.h"
 #include "simhost/host.h"
 
 struct PrxDataBlock;
 
 namespace simhost {
+
+// The caller of a services table: the host serves every gauge module from
+// a table of its own, so that what a module writes is known to be its.
+struct ServiceCaller {
+    Host::Impl* host;
+    std::string module;
+};
 
 struct Host::Impl final : SimFunctionSource {
     explicit Impl(HostConfig cfg);
@@ -62,6 +73,7 @@ struct Host::Impl final : SimFunctionSource {
     Traffic traffic;
     SimConnectPort port;
     SimConnectServer server;
+    SetDataRule setDataRule{config.setDataEvery, config.allSetData};
     SimModules simModules;
     EyepointRecord eyepoint{};
 
@@ -71,12 +83,27 @@ struct Host::Impl final : SimFunctionSource {
     Controllers controllers;
     simhost::Keyboard keyboard;
     MessageBoxes messageBoxes;
-    Windows windows;
+    WindowSystem windows;
 
     // ---- gauge system ----
     GaugeSystem gauges;
+    NonFiniteWrites nonFinite;
+    // The table of no module in particular (tests call the host through it),
+    // and each gauge module's caller, made when the module loads.
+    ServiceCaller anyCaller{this, "gauge interface"};
     platform::HostServices services{};
+    std::vector<std::unique_ptr<ServiceCaller>> moduleCallers;
     bool flightModelLoaded = false;  // ZR5B_mod, as the systems module reports its loads
+    // Why ZR5B_mod failed to load, or the exports a loaded one lacks; empty when it is bound.
+    std::string flightModelProblem;
+
+    // ---- frames flown from inside a module's modal loop ----
+    FrameDriver* driver = nullptr;
+    bool runOver = false;         // the driver has no more frames
+    bool frameOpen = false;       // a frame has begun and not ended
+    int nestedFrames = 0;         // frames under way inside a modal loop
+    bool restartPending = false;  // module calls asked for while a module's code was on the stack
+    bool stopPending = false;
 
     // ---- steps of the run ----
     bool Prepare(std::string* error);       // folders, modules and files
@@ -84,7 +111,16 @@ struct Host::Impl final : SimFunctionSource {
     void UpdateWorld(double dt);            // the world models by dt (0: only their derived values)
     void StartModules();
     void StopModules();
+    void Shutdown();  // module stop and unload of every module
     void MergeJournal();
+    void RunFrame();
+    // The end of the frame under way (once): SimStart, the journal, the
+    // frame count, the driver's record.
+    void FinishFrame();
+    // The window system's idle hook and the main window's frame timer.
+    bool WindowIdle();
+    void FrameTimer();
+    void RunDeferredModuleCalls();
     // The flight model's data block while ZR5B_mod is loaded, else null.
     PrxDataBlock* DataBlock();
 
@@ -100,16 +136,27 @@ struct Host::Impl final : SimFunctionSource {
     bool GroundElevation(double latitudeRad, double longitudeRad, double* elevationM) override;
 
     // The journal was emptied: merging starts from its beginning again.
-    void ForgetMerged() { mergedSetData_ = mergedClientData_ = mergedTexts_ = mergedMenus_ = 0; }
+    void ForgetMerged() {
+        mergedSetData_ = mergedClientData_ = mergedTexts_ = mergedMenus_ = mergedStates_ = 0;
+    }
 
 private:
-    std::size_t mergedSetData_ = 0, mergedClientData_ = 0, mergedTexts_ = 0, mergedMenus_ = 0;
+    std::size_t mergedSetData_ = 0, mergedClientData_ = 0, mergedTexts_ = 0, mergedMenus_ = 0,
+                mergedStates_ = 0;
 };
+
+// "PATH exports no View (not a flight-model module)" for a loaded library
+// that lacks some of the flight-model module's exports; empty when it has them all.
+std::string UnboundFlightModelExports(const char* path);
 
 // The host whose world the simulator functions and the module hooks serve.
 Host::Impl* CurrentHost();
 
-// The table of services every gauge module's ImportTable points at.
-platform::HostServices MakeHostServices(Host::Impl* host);
+// A table of services, as a gauge module's ImportTable points at one.
+platform::HostServices MakeHostServices(ServiceCaller* caller);
+// The host a table's entry serves: its context is the table's caller.
+inline Host::Impl& ServedHost(void* ctx) { return *static_cast<ServiceCaller*>(ctx)->host; }
+// Its window half, over Host::Impl::windows.
+const platform::WindowServices& WindowServicesTable();
 
 }  // namespace simhost

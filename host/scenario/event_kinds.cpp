@@ -15,9 +15,11 @@ const std::vector<std::string_view>* EventKindFields(std::string_view kind) {
         {"sound", {"file", "action", "slot", "handle", "position", "volume", "wav"}},
         {"menu", {"text", "id", "action"}},
         {"image", {"file", "what"}},
-        {"check", {"ok", "what", "got", "expected"}},
-        {"frame_error", {"what"}},
+        {"check", {"ok", "what", "got", "expected", "during", "at"}},
+        {"frame_error", {"what", "writer", "variable"}},
         {"debug_output", {"text"}},
+        {"window", {"action", "title"}},
+        {"system_state", {"state", "value", "client"}},
     };
     for (const auto& [name, fields] : kKinds)
         if (name == kind) return &fields;

@@ -1,14 +1,10 @@
 // [initial], the file tables ([files], [sim_files], [roaming_files]) and
 // the forms shared with the timeline: variable names and hex bytes.
-#include <fstream>
-#include <iterator>
-
 #include "host/scenario/parse_sections.h"
+#include "host/scenario/source_file.h"
 
 namespace simhost::scenario {
-namespace {
 
-// The files land inside DIR: a relative path of plain components only.
 bool IsSafeRelativePath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
         path.find('\0') != std::string::npos)
@@ -24,6 +20,8 @@ bool IsSafeRelativePath(const std::string& path) {
     return true;
 }
 
+namespace {
+
 std::vector<std::uint8_t> FileContent(TableReader& form, const std::filesystem::path& baseDir) {
     auto text = form.String("text");
     auto hex = form.String("hex");
@@ -38,11 +36,11 @@ std::vector<std::uint8_t> FileContent(TableReader& form, const std::filesystem::
         return bytes;
     }
     const std::filesystem::path source = baseDir / *path;
-    std::ifstream in(source, std::ios::binary);
-    if (!in || std::filesystem::is_directory(source))
-        form.Fail("path", "cannot read '" + source.string() + "'");
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return bytes;
+    std::string content;
+    const SourceRead read = ReadSourceFile(source, &content);
+    if (read != SourceRead::Ok)
+        form.Fail("path", "cannot read '" + source.string() + "'" + SourceReadReason(read));
+    return {content.begin(), content.end()};
 }
 
 }  // namespace

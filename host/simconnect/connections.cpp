@@ -48,8 +48,10 @@ HRESULT SimConnectServer::Close(simconnect::HANDLE handle) {
         if (it->get() != c) continue;
         // Requests, subscriptions, declarations and pending messages go with
         // the connection; the areas it created stay for every other client.
-        **it = sc::Connection{};
-        s.retired.push_back(std::move(*it));
+        if (!s.passes.empty()) {
+            **it = sc::Connection{};
+            s.retired.push_back(std::move(*it));
+        }
         s.connections.erase(it);
         break;
     }
@@ -67,6 +69,12 @@ HRESULT SimConnectServer::CallDispatch(simconnect::HANDLE handle, simconnect::Di
 
 bool SimConnectServer::HasConnection(const std::string& clientName) const {
     return impl_->FindByName(clientName) != nullptr;
+}
+
+std::pair<simconnect::DispatchProc, void*> SimConnectServer::Procedure(const std::string& clientName) const {
+    const sc::Connection* c = impl_->FindByName(clientName);
+    if (c == nullptr) return {nullptr, nullptr};
+    return {c->dispatch, c->context};
 }
 
 }  // namespace simhost

@@ -7,10 +7,16 @@ namespace simhost {
 
 namespace {
 
-struct DispatchGuard {
-    explicit DispatchGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~DispatchGuard() { flag_ = false; }
-    bool& flag_;
+struct ProcedureGuard {
+    ProcedureGuard(sc::ServerState& s, const sc::Connection& c) : s_(s) { s_.inProcedure.push_back(&c); }
+    ~ProcedureGuard() { s_.inProcedure.pop_back(); }
+    sc::ServerState& s_;
+};
+
+struct PassGuard {
+    PassGuard(sc::ServerState& s, sc::DispatchPass& p) : s_(s) { s_.passes.push_back(&p); }
+    ~PassGuard() { s_.passes.pop_back(); }
+    sc::ServerState& s_;
 };
 
 // Calls the procedure for each message while the connection stays open
@@ -18,41 +24,57 @@ struct DispatchGuard {
 void Deliver(sc::ServerState& s, sc::Connection& c, std::vector<sc::Message> messages) {
     for (sc::Message& m : messages) {
         if (!s.IsOpen(&c)) return;
+        ProcedureGuard guard(s, c);
         c.dispatch(m.Get(), m.Size(), c.context);
+    }
+}
+
+// The connections of the pass it has not reached yet, each in the phases of
+// a Dispatch.
+void Run(sc::ServerState& s, sc::DispatchPass& p) {
+    while (p.next < p.batch.size()) {
+        auto& [c, queued] = p.batch[p.next++];
+        Deliver(s, *c, std::move(queued));
+        if (!s.IsOpen(c)) continue;
+        Deliver(s, *c, sc::DueTypeData(s, *c, p.serial));
+        if (!s.IsOpen(c)) continue;
+        if (p.simFrame) {
+            Deliver(s, *c, sc::DueObjectData(s, *c, p.serial, true));
+            if (!s.IsOpen(c)) continue;
+        }
+        Deliver(s, *c, sc::DueObjectData(s, *c, p.serial, false));
+        if (!s.IsOpen(c)) continue;
+        Deliver(s, *c, sc::DueClientData(s, *c, p.serial));
     }
 }
 
 }  // namespace
 
+void SimConnectServer::FinishSuspendedDispatches() {
+    sc::ServerState& s = *impl_;
+    const std::size_t suspended = s.passes.size();
+    for (std::size_t i = 0; i < suspended; ++i) Run(s, *s.passes[i]);
+}
+
 void SimConnectServer::Dispatch(bool simFrame) {
     sc::ServerState& s = *impl_;
-    if (s.dispatching) return;  // a procedure calling back in: the running Dispatch goes on
-    DispatchGuard guard(s.dispatching);
-    const std::uint64_t serial = ++s.dispatchSerial;
+    FinishSuspendedDispatches();
+    sc::DispatchPass pass{++s.dispatchSerial, simFrame, {}};
 
     // What is queued now is this Dispatch's; whatever the procedures cause
     // from here on lands in the emptied queues and waits for the next one.
-    std::vector<std::pair<sc::Connection*, std::vector<sc::Message>>> batch;
     for (auto& c : s.connections) {
-        if (c->dispatch == nullptr) continue;  // keeps its messages until it registers
-        batch.emplace_back(c.get(), std::vector<sc::Message>(std::make_move_iterator(c->queue.begin()),
-                                                             std::make_move_iterator(c->queue.end())));
+        if (c->dispatch == nullptr || s.InProcedure(c.get())) continue;  // keeps its messages
+        pass.batch.emplace_back(c.get(), std::vector<sc::Message>(std::make_move_iterator(c->queue.begin()),
+                                                                  std::make_move_iterator(c->queue.end())));
         c->queue.clear();
     }
-
-    for (auto& [c, queued] : batch) {
-        Deliver(s, *c, std::move(queued));
-        if (!s.IsOpen(c)) continue;
-        Deliver(s, *c, sc::DueTypeData(s, *c, serial));
-        if (!s.IsOpen(c)) continue;
-        if (simFrame) {
-            Deliver(s, *c, sc::DueObjectData(s, *c, serial, true));
-            if (!s.IsOpen(c)) continue;
-        }
-        Deliver(s, *c, sc::DueObjectData(s, *c, serial, false));
-        if (!s.IsOpen(c)) continue;
-        Deliver(s, *c, sc::DueClientData(s, *c, serial));
+    {
+        PassGuard guard(s, pass);
+        Run(s, pass);
     }
+    // No pass holds a connection closed meanwhile any more.
+    if (s.passes.empty()) s.retired.clear();
 }
 
 }  // namespace simhost

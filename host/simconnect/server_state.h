@@ -166,26 +166,44 @@ struct MenuItem {
     std::optional<std::uint32_t> parent;  // a sub-item's parent event id
 };
 
+// One Dispatch: the messages it took from each connection and how far it
+// has come. A procedure that runs a modal loop suspends it; the next
+// Dispatch, from inside that loop, first delivers the rest of it.
+struct DispatchPass {
+    std::uint64_t serial;
+    bool simFrame;
+    std::vector<std::pair<Connection*, std::vector<Message>>> batch;
+    std::size_t next = 0;
+};
+
 struct ServerState {
     explicit ServerState(SimConnectWorld& w) : world(w) {}
 
     SimConnectWorld& world;
     std::vector<std::unique_ptr<Connection>> connections;  // open, in the order opened
-    // Closed connections stay allocated (emptied) so that no later Open
-    // hands out the address of a closed handle again.
+    // Connections closed while a Dispatch runs stay allocated (emptied)
+    // until it ends: its list of connections never points at freed memory
+    // or at a connection opened meanwhile. Others are freed at once.
     std::vector<std::unique_ptr<Connection>> retired;
     std::size_t opened = 0;
     bool openFails = false;
     std::uint64_t dispatchSerial = 0;  // number of the current or last Dispatch
-    bool dispatching = false;
+    std::vector<DispatchPass*> passes;  // the Dispatches under way, outermost first
+    // Connections whose procedure runs now (innermost last): they get no
+    // message until it returns.
+    std::vector<const Connection*> inProcedure;
     std::vector<MenuItem> menu;  // in display order: each item, then its sub-items
     std::map<std::string, Area> areas;
     std::uint32_t dialogMode = 0;
+    bool dialogModeRefused = false;  // SetSystemState("DialogMode") leaves it at 0
     SimConnectJournal journal;
 
     // The open connection of a handle; null for null, closed or foreign ones.
     Connection* Find(simconnect::HANDLE handle) const;
     bool IsOpen(const Connection* connection) const;
+    bool InProcedure(const Connection* connection) const {
+        return std::find(inProcedure.begin(), inProcedure.end(), connection) != inProcedure.end();
+    }
     // The first open connection of a client name.
     const Connection* FindByName(const std::string& name) const;
     static simconnect::HANDLE HandleOf(const Connection* connection);

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "tests/scenarios/flight_trace.h"
+#include "tests/support/read_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -125,6 +127,85 @@ TEST_F(Flights, ARollInputRollsRightAndStopsWhenTheStickCentres) {
     for (std::size_t i = f.RowAt(11.5); i < heading.size(); ++i) EXPECT_GT(heading[i], heading[i - 1]) << i;
 }
 
+TEST_F(Flights, AColdAndDarkAircraftStandsStillAndStartsWithTheAirStarter) {
+    const Flight f = Fly("cold_dark_start");
+    constexpr const char* kN2Left = "A:TURB ENG CORRECTED N2:1, percent";
+    // Standing still with the brakes off throughout, stopped or at idle.
+    EXPECT_LT(f.Max("A:GROUND VELOCITY, knots", 0.5, 100.0), 0.05);
+    EXPECT_EQ(f.Max("A:BRAKE LEFT POSITION, position", 0.5, 100.0), 0.0);
+    EXPECT_EQ(f.Max("A:BRAKE PARKING POSITION, position", 0.5, 100.0), 0.0);
+    // Dark until the cart is connected; the left engine turned, not burning,
+    // until its start button, then lit within two seconds.
+    EXPECT_EQ(f.Max("B:busPower[2]", 0.5, 9.5), 0.0);
+    EXPECT_EQ(f.Max(kN2Left, 0.5, 10.5), 0.0);
+    EXPECT_EQ(f.Max("A:GENERAL ENG COMBUSTION:1, bool", 0.5, 19.5), 0.0);
+    EXPECT_EQ(f.Min("A:GENERAL ENG COMBUSTION:1, bool", 22.0, 100.0), 1.0);
+    EXPECT_EQ(f.Max("A:GENERAL ENG COMBUSTION:2, bool", 0.5, 48.5), 0.0);
+    EXPECT_EQ(f.Min("A:GENERAL ENG COMBUSTION:2, bool", 51.0, 100.0), 1.0);
+    // Light-off inside its window, then idle.
+    EXPECT_GT(f.At(kN2Left, 20.0), 12.0);
+    EXPECT_LT(f.At(kN2Left, 20.0), 27.0);
+    EXPECT_NEAR(f.Min(kN2Left, 35.0, 100.0), 52.0, 0.5);
+    EXPECT_NEAR(f.Max(kN2Left, 35.0, 100.0), 52.0, 0.5);
+}
+
+TEST_F(Flights, ALandingRollsOutOnItsBrakes) {
+    const Flight f = Fly("landing");
+    // Airborne on the approach, down from about 28 s and never off the ground again.
+    EXPECT_EQ(f.Max(kOnGround, 0.0, 27.5), 0.0);
+    EXPECT_EQ(f.Min(kOnGround, 28.5, 70.0), 1.0);
+    EXPECT_GT(f.Min(kVerticalSpeed, 27.5, 28.0), -500.0);  // settling at about 300 ft/min
+    // The struts take the touchdown without bottoming, the legs stay down.
+    for (const char* leg : {"A:GEAR ANIMATION POSITION:0, keyframe", "A:GEAR ANIMATION POSITION:1, keyframe",
+                            "A:GEAR ANIMATION POSITION:2, keyframe"})
+        EXPECT_LT(f.Max(leg, 28.0, 70.0), 199.0) << leg;
+    for (const char* leg : {"A:GEAR CENTER POSITION, percent over 100", "A:GEAR LEFT POSITION, percent over 100",
+                            "A:GEAR RIGHT POSITION, percent over 100"})
+        EXPECT_EQ(f.Min(leg, 10.0, 70.0), 1.0) << leg;
+    // Slowing all the way on the brakes to a stop.
+    const std::vector<double> speed = f.Column("A:GROUND VELOCITY, knots");
+    for (std::size_t i = f.RowAt(31.0); i <= f.RowAt(50.0); ++i) EXPECT_LT(speed[i], speed[i - 1]) << i;
+    EXPECT_LT(f.At("A:GROUND VELOCITY, knots", 55.0), 0.05);
+}
+
+TEST_F(Flights, AHardLandingCollapsesTheGear) {
+    const Flight f = Fly("hard_landing");
+    EXPECT_LT(f.Min(kVerticalSpeed, 22.0, 23.0), -3000.0);
+    // Every leg collapsed at the touchdown and stays at its resting place.
+    EXPECT_EQ(f.Min("A:GEAR LEFT POSITION, percent over 100", 20.0, 22.5), 1.0);
+    EXPECT_EQ(f.Max("A:GEAR LEFT POSITION, percent over 100", 23.5, 50.0), 0.5);
+    EXPECT_EQ(f.Min("A:GEAR RIGHT POSITION, percent over 100", 23.5, 50.0), 0.5);
+    EXPECT_LE(f.Max("A:GEAR CENTER POSITION, percent over 100", 23.5, 50.0), 0.3);
+    // Sliding low on the folded gear and the airframe to a stop.
+    EXPECT_LT(f.Max("A:PLANE ALT ABOVE GROUND, feet", 26.0, 50.0), 1.8);
+    EXPECT_LT(f.At("A:GROUND VELOCITY, knots", 45.0), 0.05);
+}
+
+TEST_F(Flights, AnEngineFlamesOutWhenItsFuelIsCutOff) {
+    const Flight f = Fly("flame_out");
+    EXPECT_EQ(f.Min("A:GENERAL ENG COMBUSTION:1, bool", 0.5, 12.5), 1.0);
+    EXPECT_EQ(f.Max("A:GENERAL ENG COMBUSTION:1, bool", 14.5, 30.0), 0.0);
+    EXPECT_EQ(f.Min("A:GENERAL ENG COMBUSTION:2, bool", 0.5, 30.0), 1.0);
+    // Running down after the flame-out.
+    EXPECT_LT(f.At("B:engineRpm[0]", 30.0), 25.0);
+}
+
+// The flaps fail through the failure settings: published at their high
+// level from the first frame in which more than a minute is counted (from
+// 4 s on), jammed where they stood, retracted, whatever the lever does.
+TEST_F(Flights, AFlapFailureScheduledThroughTheSettingsJamsTheFlaps) {
+    const Flight f = Fly("flap_failure");
+    constexpr const char* kFailure = "B:failureState[4]";
+    constexpr const char* kLeftFlap = "A:TRAILING EDGE FLAPS LEFT PERCENT, percent";
+    constexpr const char* kRightFlap = "A:TRAILING EDGE FLAPS RIGHT PERCENT, percent";
+    EXPECT_NEAR(f.At(kLeftFlap, 20.0), 60.0, 0.5);
+    EXPECT_EQ(f.At(kLeftFlap, 40.0), 0.0);
+    EXPECT_EQ(f.Max(kFailure, 0.0, 64.5), 0.0);
+    EXPECT_EQ(f.Min(kFailure, 65.0, 90.0), 2.0);
+    EXPECT_EQ(f.Min("L:FLAP_LEVER", 70.5, 90.0), 1.0);
+    for (const char* flap : {kLeftFlap, kRightFlap}) EXPECT_EQ(f.Max(flap, 65.0, 90.0), 0.0) << flap;
+}
+
 // On the localizer at the glide slope's intercept height: the markers come
 // overhead in their order, outer, middle, inner, each once; the DME counts
 // down; the glide slope's deviation rises through the path (the aircraft
@@ -153,3 +234,23 @@ TEST_F(Flights, AnIlsApproachPassesTheGlideSlopeAndTheThreeMarkers) {
 }
 
 }  // namespace
+
+// The configuration menu picked from the Add-ons menu: the window's changes
+// are in force from Save on and kept in PRXCM.ini, and the simulation ran
+// on, a trace row every quarter second, while the window was open.
+TEST_F(Flights, TheFailureSettingsAreSavedAndInForce) {
+    const Flight f = Fly("failure_settings");
+    ASSERT_EQ(f.rows.size(), 20u);
+    for (std::size_t i = 0; i < f.rows.size(); ++i) EXPECT_EQ(f.rows[i][0], 0.25 * static_cast<double>(i));
+    EXPECT_EQ(f.Max("L:ICING", 0.0, 2.0), 0.0);
+    EXPECT_EQ(f.Min("L:ICING", 2.25, 4.75), 1.0);
+    EXPECT_EQ(f.At("L:REALISM", 4.75), 0.7);
+    EXPECT_EQ(f.At("L:PW_DMG_TIME", 4.75), 75.0);
+    const std::string file =
+        test_support::ReadFile(dir_.Path() / "out/appdata/QENTA/Configurations/ZR5B/PRXCM.ini");
+    EXPECT_TRUE(file.starts_with("REALISM=0.7\r\nBIRDS=0\r\nICING=1\r\nLG_EFFECTS=0\r\n")) << file;
+    EXPECT_NE(file.find("\r\nPW_DMG_OPT=2\r\nPW_DMG_LVL=2\r\nPW_DMG_TIME=75\r\n"), std::string::npos);
+    EXPECT_EQ(file.substr(file.size() - 16), "\r\nSAS_DMG_TIME=0");
+    EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "out/failure_settings.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "out/ZR5BPRXCM_1.png"));
+}

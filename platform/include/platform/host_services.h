@@ -16,6 +16,8 @@
 
 namespace platform {
 
+struct WindowServices;  // platform/window_services.h
+
 constexpr std::uint32_t kHostServicesVersion = 1;
 
 enum class HostFolder : std::int32_t { LocalAppData = 0, RoamingAppData = 1, SimulatorRoot = 2 };
@@ -115,6 +117,8 @@ struct HostServices {
     bool (*sim_module_version)(void* ctx, void* module, std::uint32_t* versionMs, std::uint32_t* versionLs);
     // Libraries a module loads or frees itself (for the run's record).
     void (*library_loaded)(void* ctx, const char* nativePath, bool loaded);
+    // A library a module asked for that could not be loaded, and why.
+    void (*library_load_failed)(void* ctx, const char* nativePath, const char* reason);
 
     // ---- folders, clocks, user interface ----
     const char* (*folder)(void* ctx, HostFolder folder);  // native path, no trailing separator
@@ -148,6 +152,9 @@ struct HostServices {
 
     // ---- random numbers ----
     std::uint32_t randomSeed;  // the seed of crt::rand at module load
+
+    // ---- windows, controls, painting and activation contexts ----
+    const WindowServices* windows;  // null: no window can be made
 };
 
 // ZR5B_mod gets no ImportTable: the host program exports this function, and
