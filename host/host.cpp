@@ -141,7 +141,8 @@ Host::Impl::Impl(HostConfig cfg)
       port(vars, keys, traffic, [this] { return Now(); }),
       server(port),
       simModules(SimModulesConfig{config.simExportLayout, !config.withhold.clock, !config.withhold.magvar,
-                                  !config.withhold.eyepoint, !config.withhold.terrain, 4, config.sim1MinorVersion}),
+                                  !config.withhold.eyepoint, !config.withhold.terrain, 4,
+                                  config.sim1MinorVersion}),
       pdk(pdkhost::PdkAvailability{!config.withhold.pdk, !config.withhold.rendering, !config.withhold.window,
                                    !config.withhold.sound},
           pdkhost::SoundServiceContext{&events, [this] { return Now(); }, [this] { return clock.SimSeconds(); },
@@ -275,7 +276,8 @@ bool Host::Impl::ApplyInitial(std::string* error) {
     if (config.pilotClient) {
         server.CreateAreaOutside(kSquawkBoxArea, kSquawkBoxBytes);
         const std::uint8_t* flags = config.pilotClient->flags;
-        if (flags[0] != 0 || flags[1] != 0) server.WriteClientDataOutside(kSquawkBoxArea, 0, flags, 2, "pilot client");
+        if (flags[0] != 0 || flags[1] != 0)
+            server.WriteClientDataOutside(kSquawkBoxArea, 0, flags, 2, "pilot client");
     }
     return true;
 }

@@ -2,9 +2,9 @@
 // the other aircraft, the radio stations, the ground the terrain function
 // reports, the outside pilot client and the game controllers attached to
 // the machine.
-#include "host/scenario/parse_sections.h"
-
 #include <tuple>
+
+#include "host/scenario/parse_sections.h"
 
 namespace simhost::scenario {
 namespace {
@@ -115,7 +115,8 @@ namespace {
 
 std::pair<double, double> Place(const toml::node& node, const std::string& what) {
     const auto& a = ArrayOf(node, what);
-    if (a.size() != 2) throw ScenarioError{LineOf(node), what + ": expected [latitude, longitude] in degrees"};
+    if (a.size() != 2)
+        throw ScenarioError{LineOf(node), what + ": expected [latitude, longitude] in degrees"};
     return {NumberOf(*a.get(0), what), NumberOf(*a.get(1), what)};
 }
 
@@ -147,7 +148,8 @@ TerrainGrid ParseGrid(TableReader& t) {
     if (!columns) t.Fail("columns", "missing (2 or more)");
     const toml::node* heights = t.Take("heights");
     if (!heights) t.Fail("heights", "missing (metres, row by row from the south-west)");
-    for (const auto& v : ArrayOf(*heights, t.Name() + " heights")) g.heightsM.push_back(NumberOf(v, t.Name() + " heights"));
+    for (const auto& v : ArrayOf(*heights, t.Name() + " heights"))
+        g.heightsM.push_back(NumberOf(v, t.Name() + " heights"));
     g.southDeg = *south;
     g.westDeg = *west;
     g.spacingDeg = *spacing;
@@ -182,7 +184,8 @@ PilotClient ParsePilotClient(TableReader& table) {
     PilotClient client;
     if (const toml::node* flags = table.Take("flags")) {
         const auto& a = ArrayOf(*flags, "[pilot_client] flags");
-        if (a.size() != 2) throw ScenarioError{LineOf(*flags), "[pilot_client] flags: expected its bytes 0 and 1"};
+        if (a.size() != 2)
+            throw ScenarioError{LineOf(*flags), "[pilot_client] flags: expected its bytes 0 and 1"};
         for (std::size_t i = 0; i < 2; ++i)
             client.flags[i] = static_cast<std::uint8_t>(IntegerOf(*a.get(i), "[pilot_client] flags", 0, 255));
     }

@@ -78,7 +78,8 @@ TEST(CockpitFiles, TheMarkerTonesAreKeyedAsTheMarkerLightsBlink) {
     for (const Case& c : cases) {
         const std::string bytes = ReadText(host.SimRoot() / c.file);
         WavInfo wav;
-        ASSERT_TRUE(ParseWav(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &wav)) << c.file;
+        ASSERT_TRUE(ParseWav(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &wav))
+            << c.file;
         EXPECT_EQ(wav.sampleRate, 11025u);
         EXPECT_EQ(wav.channels, 1u);
         EXPECT_DOUBLE_EQ(wav.Seconds(), c.seconds) << c.file;

@@ -279,12 +279,14 @@ TEST(Host, PilotClientStationsAndTerrain) {
     ASSERT_EQ(area.size(), 20u);
     EXPECT_EQ(area[0], 1);
     EXPECT_EQ(area[1], 1);
-    EXPECT_EQ(std::get<std::string>(*host.Events().OfKind("client_data").at(0)->Field("writer")), "pilot client");
+    EXPECT_EQ(std::get<std::string>(*host.Events().OfKind("client_data").at(0)->Field("writer")),
+              "pilot client");
 
     host.KeyEvent(65709, 0x11680);
     host.Frame();
     EXPECT_EQ(Value(host, "A:NAV HAS NAV:2, bool"), 1.0);
-    EXPECT_NEAR(Value(host, "A:NAV RADIAL:2, degrees"), sphere::Wrap360(180.0 - MagneticVariationDeg(47.1, -122.0)), 0.01);
+    EXPECT_NEAR(Value(host, "A:NAV RADIAL:2, degrees"),
+                sphere::Wrap360(180.0 - MagneticVariationDeg(47.1, -122.0)), 0.01);
 
     SimModules& modules = host.impl().simModules;
     const auto ground = reinterpret_cast<simfn::TerrainGetGroundElevationFn>(

@@ -106,7 +106,7 @@ struct Navaid {
     NavaidKind kind = NavaidKind::Vor;
     std::string ident;
     double frequencyMhz = 0.0;
-    double latitudeDeg = 0.0;   // an ILS: its localizer's antenna
+    double latitudeDeg = 0.0;  // an ILS: its localizer's antenna
     double longitudeDeg = 0.0;
     double elevationFt = 0.0;
     double courseDeg = 0.0;       // localizer course, true
@@ -114,8 +114,8 @@ struct Navaid {
     // An ILS's glide-slope transmitter; at the localizer when not given.
     std::optional<double> glideSlopeLatitudeDeg;
     std::optional<double> glideSlopeLongitudeDeg;
-    bool dme = false;             // an ILS with DME
-    double rangeNm = 0.0;         // reception range; 0: the kind's own (NAV 130 NM, ILS 25 NM)
+    bool dme = false;      // an ILS with DME
+    double rangeNm = 0.0;  // reception range; 0: the kind's own (NAV 130 NM, ILS 25 NM)
     MarkerKind marker = MarkerKind::Outer;
 };
 
@@ -132,8 +132,8 @@ struct TerrainRidge {
 struct TerrainGrid {
     double southDeg = 0.0, westDeg = 0.0;  // the south-west post
     double spacingDeg = 0.0;
-    int rows = 0, columns = 0;             // posts from the south, and from the west
-    std::vector<double> heightsM;          // rows x columns, row by row from the south-west
+    int rows = 0, columns = 0;     // posts from the south, and from the west
+    std::vector<double> heightsM;  // rows x columns, row by row from the south-west
 };
 
 struct Terrain {

@@ -52,8 +52,12 @@ bool Receive(const Navaid& n, const Aircraft& a, double obsDeg, Reception* r) {
     out.relativeBearingDeg = Wrap360(BearingDeg(a.lat, a.lon, sLat, sLon) - a.headingTrueDeg);
     out.dmeNm = SlantRangeM(s, elevationM, a.unit, a.altitudeM) / kMetresPerNm;
     switch (n.kind) {
-        case NavaidKind::Dme: out.dme = true; break;
-        case NavaidKind::VorDme: out.dme = true; [[fallthrough]];
+        case NavaidKind::Dme:
+            out.dme = true;
+            break;
+        case NavaidKind::VorDme:
+            out.dme = true;
+            [[fallthrough]];
         case NavaidKind::Vor: {
             out.nav = true;
             const double off = Wrap180(out.radialDeg - obsDeg);
@@ -80,7 +84,8 @@ bool Receive(const Navaid& n, const Aircraft& a, double obsDeg, Reception* r) {
             }
             break;
         }
-        case NavaidKind::Marker: return false;
+        case NavaidKind::Marker:
+            return false;
     }
     *r = out;
     return true;
@@ -124,15 +129,19 @@ double MarkerState(const std::vector<Navaid>& navaids, const Aircraft& a) {
 }  // namespace
 
 void UpdateNavRadios(const std::vector<Navaid>& navaids, SimVars& vars) {
-    Aircraft a{vars.Get("PLANE LATITUDE"), vars.Get("PLANE LONGITUDE"), vars.Get("PLANE ALTITUDE"),
-               vars.Get("PLANE HEADING DEGREES TRUE") * kDegreesPerRadian, {}};
+    Aircraft a{vars.Get("PLANE LATITUDE"),
+               vars.Get("PLANE LONGITUDE"),
+               vars.Get("PLANE ALTITUDE"),
+               vars.Get("PLANE HEADING DEGREES TRUE") * kDegreesPerRadian,
+               {}};
     a.unit = At(a.lat, a.lon);
     for (std::int32_t i = 1; i <= 2; ++i) {
         const long tuned = std::lround(vars.Get("NAV ACTIVE FREQUENCY", i) / 10000.0);
         const double obsDeg = vars.Get("NAV OBS", i) * kDegreesPerRadian;
         Reception r;
         for (const Navaid& n : navaids)
-            if (IsRadio(n) && std::lround(n.frequencyMhz * 100.0) == tuned && Receive(n, a, obsDeg, &r)) break;
+            if (IsRadio(n) && std::lround(n.frequencyMhz * 100.0) == tuned && Receive(n, a, obsDeg, &r))
+                break;
         Publish(vars, i, r);
     }
     const double marker = MarkerState(navaids, a);

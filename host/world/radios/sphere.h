@@ -27,9 +27,10 @@ inline double AngleRad(const Unit& a, const Unit& b) {
 // The initial bearing from (lat1, lon1) to (lat2, lon2), degrees 0 to below 360.
 inline double BearingDeg(double lat1, double lon1, double lat2, double lon2) {
     const double dLon = lon2 - lon1;
-    const double deg = std::atan2(std::sin(dLon) * std::cos(lat2),
-                                  std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(dLon)) *
-                       kDegreesPerRadian;
+    const double deg =
+        std::atan2(std::sin(dLon) * std::cos(lat2),
+                   std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(dLon)) *
+        kDegreesPerRadian;
     return deg < 0.0 ? deg + 360.0 : deg;
 }
 

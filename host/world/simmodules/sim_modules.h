@@ -40,7 +40,8 @@ constexpr const char* kClock32 = "?GetElapsedSimTimeSec@@YGNXZ";
 constexpr const char* kMagvar32 = "?fe_get_magvar64@@YGMQAU_llaf64@@@Z";
 constexpr const char* kEyepoint32 = "?ears_llapbh_get@@YGPATLATLONALTPBH@@PAH@Z";
 constexpr const char* kTerrain64 =
-    "?terrain_get_ground_elevation@@YANNNW4ELEVATION_QUERY_TYPE@@PEAW4SURFACE_TYPE@@PEAN2PEAUFLOAT64_VECTOR3@@PEAH@Z";
+    "?terrain_get_ground_elevation@@YANNNW4ELEVATION_QUERY_TYPE@@PEAW4SURFACE_TYPE@@PEAN2PEAUFLOAT64_VECTOR3@"
+    "@PEAH@Z";
 constexpr std::uint16_t kClockOrdinal6 = 6;
 constexpr std::uint16_t kClockOrdinal4 = 4;
 constexpr std::uintptr_t kClockOffset6 = 5424;

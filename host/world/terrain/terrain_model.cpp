@@ -34,8 +34,10 @@ std::optional<double> GridHeight(const TerrainGrid& g, double latDeg, double lon
 // The height of the ridge's flank at the place: full on the crest, 0 at its foot.
 double RidgeHeight(const TerrainRidge& ridge, double latDeg, double lonDeg) {
     const double east = kMetresPerDegree * std::cos(latDeg / kDegreesPerRadian);
-    const double ax = (ridge.fromLongitudeDeg - lonDeg) * east, ay = (ridge.fromLatitudeDeg - latDeg) * kMetresPerDegree;
-    const double bx = (ridge.toLongitudeDeg - lonDeg) * east, by = (ridge.toLatitudeDeg - latDeg) * kMetresPerDegree;
+    const double ax = (ridge.fromLongitudeDeg - lonDeg) * east,
+                 ay = (ridge.fromLatitudeDeg - latDeg) * kMetresPerDegree;
+    const double bx = (ridge.toLongitudeDeg - lonDeg) * east,
+                 by = (ridge.toLatitudeDeg - latDeg) * kMetresPerDegree;
     const double dx = bx - ax, dy = by - ay;
     const double length2 = dx * dx + dy * dy;
     const double t = length2 > 0.0 ? std::clamp(-(ax * dx + ay * dy) / length2, 0.0, 1.0) : 0.0;

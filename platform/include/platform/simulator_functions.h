@@ -37,8 +37,9 @@ using EarsLlapbhGetFn = const EyepointRecord* (*)(std::int32_t* unused);
 // type 0: the ground): non-zero where the simulator has terrain data, with
 // the elevation in metres and the surface type written out; 0 elsewhere.
 // The last three pointers may be null.
-using TerrainGetGroundElevationFn = double (*)(double latitudeRad, double longitudeRad, std::int32_t queryType,
-                                               std::int32_t* surfaceType, double* elevationM, double* unused,
-                                               Float64Vector3* normal, std::int32_t* unused2);
+using TerrainGetGroundElevationFn = double (*)(double latitudeRad, double longitudeRad,
+                                               std::int32_t queryType, std::int32_t* surfaceType,
+                                               double* elevationM, double* unused, Float64Vector3* normal,
+                                               std::int32_t* unused2);
 
 }  // namespace simfn

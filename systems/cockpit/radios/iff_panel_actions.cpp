@@ -28,15 +28,20 @@ void Finish(std::int32_t field, std::int32_t before, int slot, FollowUp followUp
         case FollowUp::Code:
             if (g_iffPanel.masterKnob != kEmergency) SendTransponderCode(g_iffPanel);
             break;
-        case FollowUp::ReplyLight: UpdateLight(kReplyLight); break;
-        case FollowUp::RadTestLight: UpdateLight(kRadTestLight); break;
-        case FollowUp::None: break;
+        case FollowUp::ReplyLight:
+            UpdateLight(kReplyLight);
+            break;
+        case FollowUp::RadTestLight:
+            UpdateLight(kRadTestLight);
+            break;
+        case FollowUp::None:
+            break;
     }
     WriteLVar(variable, field);
 }
 
-void Step(std::int32_t& field, std::int32_t step, std::int32_t low, std::int32_t high, int slot, FollowUp followUp,
-          lvar::Index variable) {
+void Step(std::int32_t& field, std::int32_t step, std::int32_t low, std::int32_t high, int slot,
+          FollowUp followUp, lvar::Index variable) {
     const std::int32_t before = field;
     if ((step < 0 && field > low) || (step > 0 && field < high)) field += step;
     Finish(field, before, slot, followUp, variable);
@@ -100,7 +105,9 @@ void IffModeCSwitchDec() { Step(Panel().modeCSwitch, -1, 0, 2, 23, FollowUp::Non
 void IffRadTestSwitchInc(bool release) {
     Momentary(Panel().radTestSwitch, 1, release, 24, FollowUp::None, lvar::IFF_RADTEST_SW);
 }
-void IffRadTestSwitchDec() { Step(Panel().radTestSwitch, -1, -1, 1, 24, FollowUp::None, lvar::IFF_RADTEST_SW); }
+void IffRadTestSwitchDec() {
+    Step(Panel().radTestSwitch, -1, -1, 1, 24, FollowUp::None, lvar::IFF_RADTEST_SW);
+}
 void IffMode4SwitchToggle() {
     std::int32_t& mode4 = Panel().mode4Switch;
     const std::int32_t before = mode4;
@@ -111,9 +118,15 @@ void IffMode1CodeTensDec() { TurnDigit(Panel().mode1Code, 10, -1, 26, FollowUp::
 void IffMode1CodeTensInc() { TurnDigit(Panel().mode1Code, 10, 1, 26, FollowUp::None, lvar::IFF_M1CODE); }
 void IffMode1CodeUnitsDec() { TurnDigit(Panel().mode1Code, 1, -1, 27, FollowUp::None, lvar::IFF_M1CODE); }
 void IffMode1CodeUnitsInc() { TurnDigit(Panel().mode1Code, 1, 1, 27, FollowUp::None, lvar::IFF_M1CODE); }
-void IffMode3CodeThousandsDec() { TurnDigit(Panel().mode3Code, 1000, -1, 28, FollowUp::Code, lvar::IFF_M3CODE); }
-void IffMode3CodeThousandsInc() { TurnDigit(Panel().mode3Code, 1000, 1, 28, FollowUp::Code, lvar::IFF_M3CODE); }
-void IffMode3CodeHundredsDec() { TurnDigit(Panel().mode3Code, 100, -1, 29, FollowUp::Code, lvar::IFF_M3CODE); }
+void IffMode3CodeThousandsDec() {
+    TurnDigit(Panel().mode3Code, 1000, -1, 28, FollowUp::Code, lvar::IFF_M3CODE);
+}
+void IffMode3CodeThousandsInc() {
+    TurnDigit(Panel().mode3Code, 1000, 1, 28, FollowUp::Code, lvar::IFF_M3CODE);
+}
+void IffMode3CodeHundredsDec() {
+    TurnDigit(Panel().mode3Code, 100, -1, 29, FollowUp::Code, lvar::IFF_M3CODE);
+}
 void IffMode3CodeHundredsInc() { TurnDigit(Panel().mode3Code, 100, 1, 29, FollowUp::Code, lvar::IFF_M3CODE); }
 void IffMode3CodeTensDec() { TurnDigit(Panel().mode3Code, 10, -1, 30, FollowUp::Code, lvar::IFF_M3CODE); }
 void IffMode3CodeTensInc() { TurnDigit(Panel().mode3Code, 10, 1, 30, FollowUp::Code, lvar::IFF_M3CODE); }

@@ -31,12 +31,14 @@ void SetMarkerLights(bool on) {
 // Whether the keying is on at a play position (bytes).
 bool Keyed(std::int32_t beacon, std::uint32_t position) {
     switch (beacon) {
-        case kOuter: return position % 11025 <= 8379;
+        case kOuter:
+            return position % 11025 <= 8379;
         case kMiddle: {
             const std::uint32_t p = position % 14000;
             return p < 6946 || (p >= 9261 && p < 11687);
         }
-        default: return position % 3748 < 1875;
+        default:
+            return position % 3748 < 1875;
     }
 }
 

@@ -40,7 +40,8 @@ void LoadNavAudioSettings() {
     OpenMarkerSound(nav.outerSound, kOuterMarkerFile);
     OpenMarkerSound(nav.middleSound, kMiddleMarkerFile);
     OpenMarkerSound(nav.innerSound, kInnerMarkerFile);
-    for (lvar::Index v : {lvar::ILS_VOL, lvar::ILS_VOL_R, lvar::MKR_VOL, lvar::MKR_VOL_R}) WriteLVar(v, kStartVolume);
+    for (lvar::Index v : {lvar::ILS_VOL, lvar::ILS_VOL_R, lvar::MKR_VOL, lvar::MKR_VOL_R})
+        WriteLVar(v, kStartVolume);
     WriteLVar(lvar::NAV_ILS_VOL, nav.navVolume[0]);
     WriteLVar(lvar::NAV_ILS_VOL_R, nav.navVolume[1]);
     WriteLVar(lvar::NAV_MB_VOL, nav.markerVolume[0]);

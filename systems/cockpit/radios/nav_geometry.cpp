@@ -17,7 +17,8 @@ constexpr double kDegreeFactor = 0.01745329238474369;
 double CentralAngleRad(double lat1, double lon1, double lat2, double lon2) {
     const double sinLat = std::sin((lat2 - lat1) / 2.0);
     const double sinLon = std::sin((lon2 - lon1) / 2.0);
-    const double a = std::clamp(sinLat * sinLat + std::cos(lat1) * std::cos(lat2) * sinLon * sinLon, 0.0, 1.0);
+    const double a =
+        std::clamp(sinLat * sinLat + std::cos(lat1) * std::cos(lat2) * sinLon * sinLon, 0.0, 1.0);
     return 2.0 * std::atan2(std::sqrt(a), std::sqrt(1.0 - a));
 }
 

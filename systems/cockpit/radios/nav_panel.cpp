@@ -27,7 +27,8 @@ void TurnKnob(lvar::Index knob, std::int64_t step) {
     WriteLVar(knob, static_cast<double>(turned < 0 ? turned + 10 : turned));
 }
 
-void StepFrequency(int seat, std::int64_t step, const int (&slot)[2], lvar::Index knob, lvar::Index knobRear) {
+void StepFrequency(int seat, std::int64_t step, const int (&slot)[2], lvar::Index knob,
+                   lvar::Index knobRear) {
     const int s = Seat(seat);
     std::uint32_t& frequency = g_navReceiver.frequency[s];
     const std::int64_t stepped = static_cast<std::int64_t>(frequency) + step;
@@ -47,7 +48,8 @@ void StepNavVolume(int seat, std::int32_t step) {
 
 void StepMarkerVolume(int seat, std::int32_t step) {
     const int s = Seat(seat);
-    StepVolumeKnob(g_navReceiver.markerVolume[s], step, SeatVariable(s, lvar::NAV_MB_VOL, lvar::NAV_MB_VOL_R));
+    StepVolumeKnob(g_navReceiver.markerVolume[s], step,
+                   SeatVariable(s, lvar::NAV_MB_VOL, lvar::NAV_MB_VOL_R));
 }
 
 }  // namespace
@@ -57,10 +59,18 @@ void NavAudioVolumeUp(int seat) { StepNavVolume(seat, 5); }
 void MarkerVolumeDown(int seat) { StepMarkerVolume(seat, -5); }
 void MarkerVolumeUp(int seat) { StepMarkerVolume(seat, 5); }
 
-void NavFreqMhzDown(int seat) { StepFrequency(seat, -100, kMhzKnobSlot, lvar::NAV_FREQ_KN100, lvar::NAV_FREQ_KN100_R); }
-void NavFreqMhzUp(int seat) { StepFrequency(seat, 100, kMhzKnobSlot, lvar::NAV_FREQ_KN100, lvar::NAV_FREQ_KN100_R); }
-void NavFreqKhzDown(int seat) { StepFrequency(seat, -5, kKhzKnobSlot, lvar::NAV_FREQ_KN5, lvar::NAV_FREQ_KN5_R); }
-void NavFreqKhzUp(int seat) { StepFrequency(seat, 5, kKhzKnobSlot, lvar::NAV_FREQ_KN5, lvar::NAV_FREQ_KN5_R); }
+void NavFreqMhzDown(int seat) {
+    StepFrequency(seat, -100, kMhzKnobSlot, lvar::NAV_FREQ_KN100, lvar::NAV_FREQ_KN100_R);
+}
+void NavFreqMhzUp(int seat) {
+    StepFrequency(seat, 100, kMhzKnobSlot, lvar::NAV_FREQ_KN100, lvar::NAV_FREQ_KN100_R);
+}
+void NavFreqKhzDown(int seat) {
+    StepFrequency(seat, -5, kKhzKnobSlot, lvar::NAV_FREQ_KN5, lvar::NAV_FREQ_KN5_R);
+}
+void NavFreqKhzUp(int seat) {
+    StepFrequency(seat, 5, kKhzKnobSlot, lvar::NAV_FREQ_KN5, lvar::NAV_FREQ_KN5_R);
+}
 
 // Every call toggles, the release of the click too.
 void NavMarkerTestToggle(int seat, bool) {

@@ -92,10 +92,10 @@ extern IffPanelState g_iffPanel;
 
 // One station of the TACAN's station file "tcn.ktd".
 struct TacanStation {
-    char ident[16];      // zero-terminated, at most 15 characters
-    double latitude;     // degrees, north positive
-    double longitude;    // degrees, east positive
-    double elevation;    // metres
+    char ident[16];         // zero-terminated, at most 15 characters
+    double latitude;        // degrees, north positive
+    double longitude;       // degrees, east positive
+    double elevation;       // metres
     std::uint32_t channel;  // 1..126
     std::uint32_t band;     // 0 X, 1 Y
 };
@@ -103,7 +103,7 @@ struct TacanStation {
 // The TACAN receiver: the control heads of both seats (front, rear), the
 // seat that tunes it, its station table and what it receives.
 struct TacanState {
-    std::int32_t mode[2] = {};     // function selector 0..4: 0 off, 1 receive, 2 transmit/receive
+    std::int32_t mode[2] = {};  // function selector 0..4: 0 off, 1 receive, 2 transmit/receive
     std::int32_t channel[2] = {};
     std::int32_t band[2] = {};     // 0 X, 1 Y
     float volume[2] = {};          // 0..100 in steps of 5
@@ -133,8 +133,8 @@ struct TacanState {
     std::vector<TacanStation> stationTable;
     std::vector<std::int32_t> channelStations;
     std::vector<std::int32_t> stationsInRange;
-    std::int32_t nearest = -1;  // index into the table; -1 for none
-    double filterLatitude = 0.0;   // radians
+    std::int32_t nearest = -1;    // index into the table; -1 for none
+    double filterLatitude = 0.0;  // radians
     double filterLongitude = 0.0;
     double aircraftLatitude = 0.0;  // radians
     double aircraftLongitude = 0.0;

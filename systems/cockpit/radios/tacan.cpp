@@ -4,9 +4,9 @@
 #include "systems/cockpit/radios/tacan.h"
 
 #include "systems/cockpit/radios/nav_geometry.h"
+#include "systems/cockpit/radios/radio_audio.h"
 #include "systems/cockpit/radios/radio_steps.h"
 #include "systems/cockpit/seat/camera_seat.h"
-#include "systems/cockpit/radios/radio_audio.h"
 #include "systems/core/registry/variable_registry.h"
 
 namespace {

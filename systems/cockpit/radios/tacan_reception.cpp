@@ -77,10 +77,11 @@ void SoundIdent(TacanState& tacan, const TacanStation& station, double now) {
 void Bearings(TacanState& tacan, const TacanStation& station) {
     const double lat = station.latitude * kDegree;
     const double lon = station.longitude * kDegree;
-    const double stationVariation = MagneticVariationAt(station.latitude, station.longitude, station.elevation);
-    tacan.radial = std::fmod(
-        InitialBearingDeg(lat, lon, tacan.aircraftLatitude, tacan.aircraftLongitude) - stationVariation + 360.0,
-        360.0);
+    const double stationVariation =
+        MagneticVariationAt(station.latitude, station.longitude, station.elevation);
+    tacan.radial = std::fmod(InitialBearingDeg(lat, lon, tacan.aircraftLatitude, tacan.aircraftLongitude) -
+                                 stationVariation + 360.0,
+                             360.0);
     tacan.bearing = std::fmod(InitialBearingDeg(tacan.aircraftLatitude, tacan.aircraftLongitude, lat, lon) -
                                   ReadAVar(avar::MAGVAR, unit::Degrees) + 360.0,
                               360.0);

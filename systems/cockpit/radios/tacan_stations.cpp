@@ -39,6 +39,7 @@ void FilterTacanStationsInRange() {
         const double sLat = s.latitude * kDegree;
         const double cosine = std::cos(sLat) * std::cos(lat) * std::cos(s.longitude * kDegree - lon) +
                               std::sin(sLat) * std::sin(lat);
-        if (std::acos(std::clamp(cosine, -1.0, 1.0)) * kEarthRadiusNm < kRangeNm) tacan.stationsInRange.push_back(i);
+        if (std::acos(std::clamp(cosine, -1.0, 1.0)) * kEarthRadiusNm < kRangeNm)
+            tacan.stationsInRange.push_back(i);
     }
 }

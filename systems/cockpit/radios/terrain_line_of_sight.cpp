@@ -20,11 +20,11 @@ struct Point {
 
 // The point at angular distance d along bearing b from p.
 Point Along(const Point& p, double b, double d) {
-    const double sinLat =
-        std::clamp(std::sin(p.latitude) * std::cos(d) + std::cos(p.latitude) * std::sin(d) * std::cos(b), -1.0, 1.0);
+    const double sinLat = std::clamp(
+        std::sin(p.latitude) * std::cos(d) + std::cos(p.latitude) * std::sin(d) * std::cos(b), -1.0, 1.0);
     const double lat = std::asin(sinLat);
-    const double lon =
-        p.longitude + std::atan2(std::sin(b) * std::sin(d) * std::cos(p.latitude), std::cos(d) - std::sin(p.latitude) * sinLat);
+    const double lon = p.longitude + std::atan2(std::sin(b) * std::sin(d) * std::cos(p.latitude),
+                                                std::cos(d) - std::sin(p.latitude) * sinLat);
     return {lat, lon};
 }
 
@@ -50,8 +50,10 @@ void TerrainLineOfSight(TerrainSightResult& result, double stationLatitude, doub
     const double r1 = stationElevation + kEarthRadiusM;
     const double r2 = aircraftAltitude + kEarthRadiusM;
     const double a = CentralAngleRad(stationLatitude, stationLongitude, aircraftLatitude, aircraftLongitude);
-    const double b12 = InitialBearingRad(stationLatitude, stationLongitude, aircraftLatitude, aircraftLongitude);
-    const double b21 = InitialBearingRad(aircraftLatitude, aircraftLongitude, stationLatitude, stationLongitude);
+    const double b12 =
+        InitialBearingRad(stationLatitude, stationLongitude, aircraftLatitude, aircraftLongitude);
+    const double b21 =
+        InitialBearingRad(aircraftLatitude, aircraftLongitude, stationLatitude, stationLongitude);
     for (int k = 0; k < kSteps; ++k) {
         const double t = k * kStepFraction;
         const double nearStation = r1 + (r2 - r1) * t;

@@ -94,8 +94,8 @@ void StepFunction(int seat, std::int32_t step) {
         if (step < 0 && !guard) gauge::trigger_key_event(kReceiveAllSet, 0);
         if (step > 0 && guard) gauge::trigger_key_event(kReceiveAllSet, 1);
     };
-    StepField(Seat(seat), &UhfRadioState::functionSelector, step, 3, kFunctionSlot, receiveAll, lvar::UHFCOM_PWR,
-              lvar::UHFCOM_PWR_R);
+    StepField(Seat(seat), &UhfRadioState::functionSelector, step, 3, kFunctionSlot, receiveAll,
+              lvar::UHFCOM_PWR, lvar::UHFCOM_PWR_R);
 }
 
 void StepVolume(int seat, std::int32_t step) {

@@ -18,8 +18,11 @@ void SendUhfFrequency(std::int64_t khz) {
 
 std::int64_t UhfModeFrequency(const UhfRadioState& radio) {
     switch (radio.mode) {
-        case 0: return radio.manualKhz;
-        case 1: return radio.presetKhz[radio.channel];
-        default: return kGuardKhz;
+        case 0:
+            return radio.manualKhz;
+        case 1:
+            return radio.presetKhz[radio.channel];
+        default:
+            return kGuardKhz;
     }
 }

@@ -40,7 +40,8 @@ void BindSimulatorFunctions() {
     sim = SimulatorFunctions{};
     sim.terrain_get_ground_elevation = Symbol<simfn::TerrainGetGroundElevationFn>(
         LoadedModule(u"terrain.dll"),
-        "?terrain_get_ground_elevation@@YANNNW4ELEVATION_QUERY_TYPE@@PEAW4SURFACE_TYPE@@PEAN2PEAUFLOAT64_VECTOR3@@PEAH@Z");
+        "?terrain_get_ground_elevation@@YANNNW4ELEVATION_QUERY_TYPE@@PEAW4SURFACE_TYPE@@PEAN2PEAUFLOAT64_"
+        "VECTOR3@@PEAH@Z");
     if (!scheduler) return;
 
     const std::uintptr_t base = win::GetModuleBase(scheduler);

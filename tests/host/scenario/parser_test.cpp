@@ -262,16 +262,16 @@ TEST(ScenarioParser, ReadsWindowInputsAndTheirWithholdKeys) {
 TEST(ScenarioParser, ReadsStationsTerrainThePilotClientAndCreatedSounds) {
     Scenario s;
     std::string error;
-    ASSERT_TRUE(
-        ParseScenario("[withhold]\nterrain = true\n[record]\nsounds = true\n"
-                      "[terrain]\nelevation = 12.5\n"
-                      "grid = { south = 46.9, west = -122.2, spacing = 0.05, columns = 2, heights = [1, 2, 3, 4] }\n"
-                      "ridges = [ { from = [47.0, -121.9], to = [47.2, -121.8], height = 2500.0, width = 3000.0 } ]\n"
-                      "[pilot_client]\nflags = [1, 0]\n"
-                      "[[navaid]]\nkind = \"ILS\"\nfrequency = 110.3\nglide_slope_latitude = 47.45\n"
-                      "glide_slope_longitude = -122.3\ndme = true\nrange = 18.0\n"
-                      "[[navaid]]\nkind = \"MARKER\"\nmarker = \"middle\"\n",
-                      "r.toml", &s, &error))
+    ASSERT_TRUE(ParseScenario(
+        "[withhold]\nterrain = true\n[record]\nsounds = true\n"
+        "[terrain]\nelevation = 12.5\n"
+        "grid = { south = 46.9, west = -122.2, spacing = 0.05, columns = 2, heights = [1, 2, 3, 4] }\n"
+        "ridges = [ { from = [47.0, -121.9], to = [47.2, -121.8], height = 2500.0, width = 3000.0 } ]\n"
+        "[pilot_client]\nflags = [1, 0]\n"
+        "[[navaid]]\nkind = \"ILS\"\nfrequency = 110.3\nglide_slope_latitude = 47.45\n"
+        "glide_slope_longitude = -122.3\ndme = true\nrange = 18.0\n"
+        "[[navaid]]\nkind = \"MARKER\"\nmarker = \"middle\"\n",
+        "r.toml", &s, &error))
         << error;
     const HostConfig& h = s.host;
     EXPECT_TRUE(h.withhold.terrain);
@@ -296,12 +296,14 @@ TEST(ScenarioParser, ReadsStationsTerrainThePilotClientAndCreatedSounds) {
 
     EXPECT_EQ(ErrorOf("[[navaid]]\nkind = \"MARKER\"\nmarker = \"far\"\n"),
               "s.toml:3: [[navaid]] marker: 'far' is none of outer, middle, inner");
-    EXPECT_EQ(ErrorOf("[terrain]\ngrid = { south = 1, west = 1, spacing = 1, columns = 2, heights = [1, 2, 3] }\n"),
-              "s.toml:2: [terrain] grid heights: must hold two or more whole rows of 2");
+    EXPECT_EQ(
+        ErrorOf("[terrain]\ngrid = { south = 1, west = 1, spacing = 1, columns = 2, heights = [1, 2, 3] }\n"),
+        "s.toml:2: [terrain] grid heights: must hold two or more whole rows of 2");
     EXPECT_EQ(ErrorOf("[terrain]\nridges = [ { from = [1, 2], height = 1, width = 1 } ]\n"),
               "s.toml:2: [terrain] ridge to: missing ([latitude, longitude] in degrees)");
     EXPECT_EQ(ErrorOf("[terrain]\nhills = 1\n"), "s.toml:2: unknown key 'hills' in [terrain]");
-    EXPECT_EQ(ErrorOf("[pilot_client]\nflags = [1]\n"), "s.toml:2: [pilot_client] flags: expected its bytes 0 and 1");
+    EXPECT_EQ(ErrorOf("[pilot_client]\nflags = [1]\n"),
+              "s.toml:2: [pilot_client] flags: expected its bytes 0 and 1");
 }
 
 TEST(ScenarioParser, UnknownKeyInAnyTableNamesFileLineAndKey) {

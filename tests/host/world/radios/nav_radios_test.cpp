@@ -144,7 +144,7 @@ TEST_F(NavRadios, MarkersAreHeardInTheirCones) {
     struct Case {
         double northM;
         double state;
-    } cases[] = {{0.0, 1.0},    {-cone + 10.0, 1.0},          {-cone - 10.0, 0.0},
+    } cases[] = {{0.0, 1.0},    {-cone + 10.0, 1.0},         {-cone - 10.0, 0.0},
                  {2000.0, 2.0}, {2000.0 + cone - 10.0, 2.0}, {2000.0 + cone + 10.0, 0.0}};
     for (const Case& c : cases) {
         Aircraft(47.0 + c.northM / 111195.0, -122.0, 600.0, 0.0);

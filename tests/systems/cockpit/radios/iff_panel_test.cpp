@@ -1,10 +1,11 @@
 // The IFF/transponder panel on its record: the load, the code wheels and
 // the transponder code's key events, the momentary switches, the knobs'
 // limits and the lamps' brightness knobs.
+#include "systems/cockpit/radios/iff_panel.h"
+
 #include <gtest/gtest.h>
 
 #include "systems/cockpit/lighting/light_table.h"
-#include "systems/cockpit/radios/iff_panel.h"
 #include "systems/cockpit/radios/iff_panel_actions.h"
 #include "systems/cockpit/radios/radio_records.h"
 #include "tests/systems/cockpit/radios/radio_doubles.h"
@@ -29,7 +30,8 @@ TEST_F(IffPanel, TheLoadSetsTheReadyToFlySwitchesAndSquawks1200) {
     LoadIffSettings(panel);
     EXPECT_EQ(panel.masterKnob, 3);
     EXPECT_EQ(L(lvar::IFF_MASTER_KN), 3.0);
-    for (lvar::Index v : {lvar::IFF_M1_SW, lvar::IFF_M2_SW, lvar::IFF_M3A_SW, lvar::IFF_MC_SW}) EXPECT_EQ(L(v), 1.0);
+    for (lvar::Index v : {lvar::IFF_M1_SW, lvar::IFF_M2_SW, lvar::IFF_M3A_SW, lvar::IFF_MC_SW})
+        EXPECT_EQ(L(v), 1.0);
     EXPECT_EQ(L(lvar::IFF_M3CODE), 1200.0);
     EXPECT_EQ(L(lvar::IFF_M1CODE), 0.0);
     EXPECT_EQ(L(lvar::IFF_RADTEST_BRT), 40.0);

@@ -2,6 +2,8 @@
 // the seat that commands it, the panel's knobs and their limits, the
 // ident's timing, the bearing, the glide slope with its false lobes, the
 // marker beacons' tones and lights, and module stop.
+#include "systems/cockpit/radios/nav_receiver.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "systems/cockpit/lighting/light_table.h"
 #include "systems/cockpit/radios/nav_geometry.h"
 #include "systems/cockpit/radios/nav_panel.h"
-#include "systems/cockpit/radios/nav_receiver.h"
 #include "systems/cockpit/radios/radio_records.h"
 #include "systems/cockpit/radios/radio_sounds.h"
 #include "tests/systems/cockpit/radios/radio_doubles.h"
@@ -254,9 +255,9 @@ TEST_F(GlideSlope, TheFalseLobesShowAsTheTablePutsThem) {
         std::uint8_t valid;
         double deviation, angle;
     } cases[] = {
-        {0.5, 1, 0.5, 3.0},   {-1.25, 1, -1.25, 3.0}, {6.5, 1, 0.5, 3.0},   {5.0, 1, -1.0, 3.0},
-        {12.25, 1, 0.25, 3.0}, {9.0, 0, 0.0, 0.0},    {14.0, 1, 2.0, 3.0},   {20.0, 0, 2.0, 3.0},
-        {3.0, 0, 2.0, 3.0},
+        {0.5, 1, 0.5, 3.0},  {-1.25, 1, -1.25, 3.0}, {6.5, 1, 0.5, 3.0},
+        {5.0, 1, -1.0, 3.0}, {12.25, 1, 0.25, 3.0},  {9.0, 0, 0.0, 0.0},
+        {14.0, 1, 2.0, 3.0}, {20.0, 0, 2.0, 3.0},    {3.0, 0, 2.0, 3.0},
     };
     Frame();  // the localizer course of the previous frame: 0
     for (const Case& c : cases) {
@@ -307,8 +308,8 @@ TEST_F(MarkerBeacons, TheLightsBlinkWithTheTonesKeying) {
         std::uint32_t position;
         bool lit;
     } cases[] = {
-        {1, 0, true},     {1, 8379, true},  {1, 8380, false}, {1, 11024, false}, {1, 11025 + 100, true},
-        {2, 6945, true},  {2, 6946, false}, {2, 9260, false}, {2, 9261, true},   {2, 11686, true},
+        {1, 0, true},      {1, 8379, true},  {1, 8380, false}, {1, 11024, false}, {1, 11025 + 100, true},
+        {2, 6945, true},   {2, 6946, false}, {2, 9260, false}, {2, 9261, true},   {2, 11686, true},
         {2, 11687, false}, {2, 14000, true}, {3, 1874, true},  {3, 1875, false},  {3, 3748, true},
     };
     for (const Case& c : cases) {
@@ -369,7 +370,8 @@ TEST_F(MarkerBeacons, TonesStopWhenTheReceiverStopsHearingThem) {
     } cases[] = {
         {"power lost", [](NavReceiver&, double& p) { p = 0.0; }},
         {"volume at 0", [](NavReceiver&, double&) { g_navReceiver.navVolume[0] = 0; }},
-        {"localizer lost", [](NavReceiver&, double&) { SetAVar(avar::NAV_HAS_LOCALIZER, unit::Bool, 0.0, 2); }},
+        {"localizer lost",
+         [](NavReceiver&, double&) { SetAVar(avar::NAV_HAS_LOCALIZER, unit::Bool, 0.0, 2); }},
     };
     for (const Case& c : cases) {
         power = 28.0;

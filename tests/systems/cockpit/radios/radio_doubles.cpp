@@ -20,7 +20,9 @@ World g_world;
 
 namespace {
 
-float Magvar(const simfn::LatLonAltF64* p) { return g_world.magvar(p->latitudeDeg, p->longitudeDeg, p->altitudeM); }
+float Magvar(const simfn::LatLonAltF64* p) {
+    return g_world.magvar(p->latitudeDeg, p->longitudeDeg, p->altitudeM);
+}
 
 double Ground(double lat, double lon, std::int32_t, std::int32_t* surface, double* elevation, double*,
               simfn::Float64Vector3*, std::int32_t*) {
@@ -146,7 +148,9 @@ void OutputDebugString(const char* text) { g_world.debugTrace.emplace_back(text)
 }  // namespace win
 
 namespace gauge {
-void trigger_key_event(std::uint32_t eventId, std::uint32_t value) { g_world.keys.push_back({eventId, value}); }
+void trigger_key_event(std::uint32_t eventId, std::uint32_t value) {
+    g_world.keys.push_back({eventId, value});
+}
 bool execute_calculator_code(const char* code, double*, std::int32_t*, const char** stringResult) {
     if (std::strcmp(code, "(A:NAV IDENT:2, String)") != 0) return false;
     *stringResult = g_world.navIdent.c_str();

@@ -75,7 +75,8 @@ TEST(NavGeometry, DistancesOnTheNavigationSphere) {
     // Straight up 1852 m is one nautical mile; over the ground the chord.
     EXPECT_NEAR(SlantRangeNm(0.8, -2.1, 0.0, 0.8, -2.1, 1852.0), 1.0, 1e-9);
     const double c = CentralAngleRad(0.8, -2.1, 0.81, -2.1);
-    EXPECT_NEAR(SlantRangeNm(0.8, -2.1, 0.0, 0.81, -2.1, 0.0), 2.0 * kEarthRadiusNm * std::sin(c / 2.0), 1e-6);
+    EXPECT_NEAR(SlantRangeNm(0.8, -2.1, 0.0, 0.81, -2.1, 0.0), 2.0 * kEarthRadiusNm * std::sin(c / 2.0),
+                1e-6);
 }
 
 // Rounding carries the haversine term of nearly antipodal points past 1,

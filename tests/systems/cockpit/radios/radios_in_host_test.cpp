@@ -25,7 +25,8 @@ constexpr double kDegree = 0.017453292519943295;
 constexpr double kIlsLat = 47.5;  // the localizer, at the north end of a runway heading north
 constexpr double kIlsLon = -122.3;
 
-std::vector<std::uint8_t> Bytes(std::initializer_list<std::pair<std::size_t, std::uint32_t>> words, std::size_t size) {
+std::vector<std::uint8_t> Bytes(std::initializer_list<std::pair<std::size_t, std::uint32_t>> words,
+                                std::size_t size) {
     std::vector<std::uint8_t> b(size, 0);
     for (const auto& [at, v] : words) std::memcpy(b.data() + at, &v, 4);
     return b;
@@ -186,7 +187,8 @@ TEST_F(RadiosInHost, TheTacanRangesAStationOfItsFile) {
     InstrumentsOn();
     Frames(8);
     EXPECT_EQ(L("HSI_DIST_OFF"), 0.0);
-    EXPECT_NEAR(L("HSI_DIST"), 30.0 * std::cos((kIlsLat - 0.1) * kDegree) + 0.2, 0.01);  // the aircraft 0.2 NM west
+    EXPECT_NEAR(L("HSI_DIST"), 30.0 * std::cos((kIlsLat - 0.1) * kDegree) + 0.2,
+                0.01);  // the aircraft 0.2 NM west
     const double bearing = L("HSI_PT1");
     EXPECT_NEAR(bearing, 90.0 - A("MAGVAR, degrees"), 0.5);  // magnetic, due east
 }
@@ -200,7 +202,7 @@ TEST_F(RadiosInHost, ARidgeOfTheTerrainHidesTheTacanStation) {
     InstrumentsOn();
     Frames(8);
     EXPECT_EQ(L("HSI_DIST_OFF"), 1.0);
-    EXPECT_EQ(L("HSI_PT1"), 0.0);  // no station
+    EXPECT_EQ(L("HSI_PT1"), 0.0);                                // no station
     ASSERT_TRUE(host().Pin("A:PLANE ALTITUDE, feet", 20000.0));  // now above the ridge
     Frames(2);
     EXPECT_EQ(L("HSI_DIST_OFF"), 0.0);
@@ -219,7 +221,8 @@ TEST_F(RadiosInHost, TheOuterMarkerSoundsAndBlinks) {
         host().Frame();
         lit.push_back(systems_probe::ReadLight(host().SimRoot(), 43).value);
     }
-    const double on = static_cast<double>(std::count(lit.begin(), lit.end(), 1.0f)) / static_cast<double>(lit.size());
+    const double on =
+        static_cast<double>(std::count(lit.begin(), lit.end(), 1.0f)) / static_cast<double>(lit.size());
     EXPECT_GT(on, 0.6);
     EXPECT_LT(on, 0.9);
     EXPECT_EQ(std::count(lit.begin(), lit.end(), 0.0f) + std::count(lit.begin(), lit.end(), 1.0f),

@@ -2,6 +2,8 @@
 // station of the channel and band, the cone of silence, the radio horizon,
 // masking by terrain, radial, bearing and slant range by mode, the ident,
 // the lamps and the control heads.
+#include "systems/cockpit/radios/tacan.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "systems/cockpit/radios/nav_geometry.h"
 #include "systems/cockpit/radios/radio_records.h"
 #include "systems/cockpit/radios/radio_sounds.h"
-#include "systems/cockpit/radios/tacan.h"
 #include "systems/cockpit/radios/tacan_panel.h"
 #include "systems/cockpit/radios/tacan_station_file.h"
 #include "systems/core/lifecycle/lifecycle_records.h"
@@ -78,7 +79,9 @@ protected:
         SetAVar(avar::PLANE_ALTITUDE, unit::Meters, altitudeM);
     }
     // The aircraft at a distance (NM) due east of the station.
-    void EastOfStation(double nm, double altitudeM) { Aircraft(kLat, kLon + nm / (60.0 * std::cos(kLat * kDegree)), altitudeM); }
+    void EastOfStation(double nm, double altitudeM) {
+        Aircraft(kLat, kLon + nm / (60.0 * std::cos(kLat * kDegree)), altitudeM);
+    }
     void Frame() {
         tacan.supplyPowerA = tacan.supplyPowerB = power;
         UpdateTacan(now);
@@ -94,7 +97,8 @@ protected:
             const double at = now;
             const std::size_t before = tacan.identSound ? radio_test::MemorySounds().back()->plays.size() : 0;
             Frame();
-            if (tacan.identSound && radio_test::MemorySounds().back()->plays.size() > before) times.push_back(at);
+            if (tacan.identSound && radio_test::MemorySounds().back()->plays.size() > before)
+                times.push_back(at);
         }
         return times;
     }
@@ -112,7 +116,8 @@ TEST_F(Tacan, TheLoadTakesTheChannelFromTheFileAndTheStationTable) {
         EXPECT_EQ(tacan.volume[s], 50.0f);
     }
     EXPECT_EQ(tacan.toneLevel, 66);  // 0.5 x 50 after the load's 81
-    for (lvar::Index v : {lvar::NAV_VOL, lvar::NAV_VOL_R, lvar::TCN_VOL, lvar::TCN_VOL_R}) EXPECT_EQ(L(v), 50.0);
+    for (lvar::Index v : {lvar::NAV_VOL, lvar::NAV_VOL_R, lvar::TCN_VOL, lvar::TCN_VOL_R})
+        EXPECT_EQ(L(v), 50.0);
     EXPECT_EQ(L(lvar::TCN_CHAN_R), 17.0);
     EXPECT_EQ(L(lvar::TCN_PWR), 2.0);
     ASSERT_EQ(tacan.stationTable.size(), 1u);
@@ -212,10 +217,13 @@ TEST_F(Tacan, TheRadioHorizonAndTheConeOfSilence) {
         double nm, altitudeFt;
         bool received;
     } cases[] = {
-        {150.0, 10000.0, false}, {140.0, 10000.0, true},
-        {0.0, 10000.0, false},   {0.0, 0.0, false},  // directly above, and at its place
+        {150.0, 10000.0, false},
+        {140.0, 10000.0, true},
+        {0.0, 10000.0, false},
+        {0.0, 0.0, false},  // directly above, and at its place
         // The cone's radius at 30000 ft: tan 35 x 30000 / 6076 = 3.457 NM.
-        {3.40, 30000.0, false},  {3.52, 30000.0, true},
+        {3.40, 30000.0, false},
+        {3.52, 30000.0, true},
     };
     Frame();
     for (const Case& c : cases) {
@@ -278,12 +286,15 @@ TEST_F(Tacan, TerrainBetweenHidesTheStation) {
         {"no terrain data", nullptr, true},
         {"a 3000 m ridge", ridge(3000.0), false},
         {"a 300 m ridge", ridge(300.0), true},
-        {"ground 80 m above the station's own place", [](double, double lon) -> std::optional<double> {
+        {"ground 80 m above the station's own place",
+         [](double, double lon) -> std::optional<double> {
              return std::fabs(lon - kLon * kDegree) < 1e-9 ? 80.0 : 0.0;
          },
          true},
-        {"a hill near the aircraft", [](double, double lon) -> std::optional<double> {
-             return std::fabs(lon - (kLon + 0.49) * kDegree) < 0.005 * kDegree ? 1500.0 : std::optional<double>();
+        {"a hill near the aircraft",
+         [](double, double lon) -> std::optional<double> {
+             return std::fabs(lon - (kLon + 0.49) * kDegree) < 0.005 * kDegree ? 1500.0
+                                                                               : std::optional<double>();
          },
          false},
     };
@@ -347,9 +358,10 @@ TEST_F(Tacan, WithoutBothSuppliesItReceivesNothing) {
 TEST_F(Tacan, AnUnboundMagneticVariationCountsAsZero) {
     g_lifeCycle.simulator.fe_get_magvar64 = nullptr;
     Frame();
-    EXPECT_NEAR(tacan.radial,
-                InitialBearingDeg(kLat * kDegree, kLon * kDegree, tacan.aircraftLatitude, tacan.aircraftLongitude),
-                1e-9);
+    EXPECT_NEAR(
+        tacan.radial,
+        InitialBearingDeg(kLat * kDegree, kLon * kDegree, tacan.aircraftLatitude, tacan.aircraftLongitude),
+        1e-9);
 }
 
 TEST_F(Tacan, TheLampsLightWhileTheButtonIsHeldWithTheSetOn) {

@@ -2,11 +2,12 @@
 // per-frame tuning of the simulator's COM radio and receive-all switch,
 // the panel's knobs, guard, the preset store, the COM transfer switch and
 // the rear cockpit's override.
+#include "systems/cockpit/radios/uhf_radio.h"
+
 #include <gtest/gtest.h>
 
 #include "systems/cockpit/radios/radio_records.h"
 #include "systems/cockpit/radios/uhf_panel.h"
-#include "systems/cockpit/radios/uhf_radio.h"
 #include "tests/systems/cockpit/radios/radio_doubles.h"
 
 namespace {
@@ -69,8 +70,8 @@ TEST_F(UhfRadio, TheLoadTunesTheSimulatorForTheSeatThatHoldsTheRadio) {
     EXPECT_EQ(L(lvar::UHFCOM_SQUELCH_R), 1.0);
     EXPECT_EQ(L(lvar::UHFCOMFREQ), 225000.0);
     EXPECT_EQ(L(lvar::UHFCOMCHAN_R), 4.0);
-    for (lvar::Index v : {lvar::UHFCOM_VOL, lvar::UHFCOM_VOL_R, lvar::INTER_VOL, lvar::COMM_VOL, lvar::INTER_VOL_R,
-                          lvar::COMM_VOL_R})
+    for (lvar::Index v : {lvar::UHFCOM_VOL, lvar::UHFCOM_VOL_R, lvar::INTER_VOL, lvar::COMM_VOL,
+                          lvar::INTER_VOL_R, lvar::COMM_VOL_R})
         EXPECT_EQ(L(v), 50.0) << v;
     Frame(2.0);  // nothing changed: nothing more is sent
     EXPECT_EQ(g_world.keys.size(), expected.size());
