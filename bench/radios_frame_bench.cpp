@@ -5,12 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <string>
 
-#include "bench/allocation_counter.h"
-#include "bench/bench_dir.h"
-#include "bench/frame_counters.h"
-#include "simhost/host.h"
+#include "bench/host_frames.h"
 
 namespace {
 
@@ -27,9 +23,8 @@ std::vector<std::uint8_t> StationFile() {
     return b;
 }
 
-simhost::HostConfig RadiosConfig(const std::filesystem::path& out) {
+void BM_FullFrameWithRadios(benchmark::State& state) {
     simhost::HostConfig config;
-    config.outDir = out;
     config.rate = 60.0;
     config.start.onGround = false;
     config.start.altitudeFt = 5000.0;
@@ -52,23 +47,7 @@ simhost::HostConfig RadiosConfig(const std::filesystem::path& out) {
     outer.longitudeDeg = -122.0;
     config.navaids = {ils, outer};
     config.terrain = simhost::Terrain{};
-    return config;
-}
-
-void BM_FullFrameWithRadios(benchmark::State& state) {
-    const BenchDir out;
-    {
-        simhost::Host host(RadiosConfig(out.Path()));
-        std::string error;
-        if (!host.Start(&error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        for (int i = 0; i < 60; ++i) host.Frame();  // connection, start and switch-on
-        const std::uint64_t before = AllocationCount();
-        for (auto _ : state) host.Frame();
-        ReportFrameCounters(state, host.Dt(), AllocationCount() - before);
-    }
+    RunHostFrames(state, config);
 }
 BENCHMARK(BM_FullFrameWithRadios)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
