@@ -19,52 +19,32 @@ constexpr LightFace Warning(const char* legend) { return {Face::Legend, kRed, le
 constexpr LightFace GreenLamp() { return {Face::Disc, kGreen, nullptr}; }
 constexpr LightFace AmberLamp() { return {Face::Disc, kAmber, nullptr}; }
 
-}  // namespace
+// 0 to 19 the front cockpit; the rear's 20 to 39 are the same, 20 on.
+constexpr LightFace kCockpitFaces[20] = {
+    Caution("LEFT GENERATOR"),
+    Caution("RIGHT GENERATOR"),
+    Caution("UTILITY HYDRAULIC"),
+    Caution("FLIGHT HYDRAULIC"),
+    Caution("LEFT FUEL PRESS"),
+    Caution("RIGHT FUEL PRESS"),
+    Caution("ENG ANTI-ICE ON"),
+    Caution("OXYGEN"),
+    Caution("FUEL LOW"),
+    Caution("XMFR RECT OUT"),
+    Caution("MASTER\nCAUTION"),
+    Warning("FIRE"),
+    Warning("FIRE"),
+    Warning("CANOPY"),
+    GreenLamp(),
+    GreenLamp(),
+    GreenLamp(),
+    {Face::ChevronDown, kRed, nullptr},
+    {Face::Ring, kGreen, nullptr},
+    {Face::ChevronUp, kAmber, nullptr},
+};
 
-const LightFace kLightFaces[54] = {
-    // 0 to 19: the front cockpit.
-    Caution("LEFT GENERATOR"),
-    Caution("RIGHT GENERATOR"),
-    Caution("UTILITY HYDRAULIC"),
-    Caution("FLIGHT HYDRAULIC"),
-    Caution("LEFT FUEL PRESS"),
-    Caution("RIGHT FUEL PRESS"),
-    Caution("ENG ANTI-ICE ON"),
-    Caution("OXYGEN"),
-    Caution("FUEL LOW"),
-    Caution("XMFR RECT OUT"),
-    Caution("MASTER\nCAUTION"),
-    Warning("FIRE"),
-    Warning("FIRE"),
-    Warning("CANOPY"),
-    GreenLamp(),
-    GreenLamp(),
-    GreenLamp(),
-    {Face::ChevronDown, kRed, nullptr},
-    {Face::Ring, kGreen, nullptr},
-    {Face::ChevronUp, kAmber, nullptr},
-    // 20 to 39: the rear cockpit, with the same legends.
-    Caution("LEFT GENERATOR"),
-    Caution("RIGHT GENERATOR"),
-    Caution("UTILITY HYDRAULIC"),
-    Caution("FLIGHT HYDRAULIC"),
-    Caution("LEFT FUEL PRESS"),
-    Caution("RIGHT FUEL PRESS"),
-    Caution("ENG ANTI-ICE ON"),
-    Caution("OXYGEN"),
-    Caution("FUEL LOW"),
-    Caution("XMFR RECT OUT"),
-    Caution("MASTER\nCAUTION"),
-    Warning("FIRE"),
-    Warning("FIRE"),
-    Warning("CANOPY"),
-    GreenLamp(),
-    GreenLamp(),
-    GreenLamp(),
-    {Face::ChevronDown, kRed, nullptr},
-    {Face::Ring, kGreen, nullptr},
-    {Face::ChevronUp, kAmber, nullptr},
-    // 40 to 53.
+// 40 to 53.
+constexpr LightFace kOtherFaces[14] = {
     AmberLamp(),
     AmberLamp(),
     AmberLamp(),
@@ -80,5 +60,12 @@ const LightFace kLightFaces[54] = {
     {Face::Bar, kRed, nullptr},
     {Face::Bar, kRed, nullptr},
 };
+
+}  // namespace
+
+const LightFace& FaceOf(int light) {
+    if (light < 40) return kCockpitFaces[light % 20];
+    return kOtherFaces[light - 40];
+}
 
 }  // namespace lightmap

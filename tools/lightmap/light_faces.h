@@ -19,7 +19,7 @@ struct LightFace {
     const char* legend;  // lines separated by '\n'; null for none
 };
 
-// By light index 0 to 53.
-extern const LightFace kLightFaces[54];
+// The face of light 0 to 53.
+const LightFace& FaceOf(int light);
 
 }  // namespace lightmap

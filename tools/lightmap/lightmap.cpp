@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "zr_lightmap: lights %d and %d share texels\n", j, i);
                 return 1;
             }
-        lightmap::PaintFace(canvas, boxes[i], lightmap::kLightFaces[i], font);
+        lightmap::PaintFace(canvas, boxes[i], lightmap::FaceOf(i), font);
     }
     const std::vector<std::uint8_t> file =
         DdsFile(lightmap::EncodeBC3(canvas.rgba.data(), Canvas::kSide, Canvas::kSide));
