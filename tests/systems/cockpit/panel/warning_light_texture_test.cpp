@@ -154,9 +154,14 @@ TEST_F(WarningLightTexture, RenderIndexesPassesAndTheTwoVertexBuffers) {
     EXPECT_EQ(rendering.Find("WARNLIGHTS")->renderFlags, 0x23);  // bit 0 set, bit 3 cleared
 
     // A view rendered for the first time draws its new target twice, and
-    // so does each view after a change.
+    // so does each view after a change. Its context, made on the rendering
+    // thread, has the index-light rheostats published by the next frame.
+    ASSERT_TRUE(host().Set("L:INDEX_LTS_KN", 0.0));
     for (int i = 0; i < 3; ++i) rendering.RenderFrame(1);
     EXPECT_EQ(Draws(), settled + 2);
+    EXPECT_EQ(L("INDEX_LTS_KN"), 0.0);
+    host().Frame();
+    EXPECT_EQ(L("INDEX_LTS_KN"), 100.0);
     SetLight(kMasterCaution, 1.0f);
     std::vector<std::uint64_t> buffers;
     for (int i = 0; i < 3; ++i) {
