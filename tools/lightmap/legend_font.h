@@ -1,4 +1,4 @@
-// The legends' lettering: DejaVu Sans Condensed Bold through FreeType.
+// The legends' lettering: DejaVu Sans Bold through FreeType.
 #pragma once
 
 #include <cstdint>
