@@ -2,10 +2,12 @@
 // feeds it so that an unpowered gauge reads 0: the speed and temperature
 // gauges run on either generator or the DC bus; the left side's oil,
 // fuel-flow and quantity gauges on the left AC bus; the right side's on the
-// right AC bus, or the DC bus while a start button is pressed; the fuel
-// flows also need the left essential DC bus; the nozzle needles the DC bus.
-// The nozzle positions of the 3-D model are unpowered. The indicated engine
-// speeds go to the systems module.
+// right AC bus, or the DC bus while a start button is pressed; both fuel
+// flows also need the left essential DC bus, the left one the DC bus too;
+// the nozzle needles run on the DC bus. The nozzle positions of the 3-D
+// model are unpowered. The indicated engine speeds go to the systems
+// module. On the battery alone, holding the oxygen gauge test switch shows
+// the right side's and the quantity gauges without their buses.
 #include <cmath>
 
 #include "flightmodel/model/caution/caution_parts.h"

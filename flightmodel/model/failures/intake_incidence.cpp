@@ -1,5 +1,5 @@
 // The stall boundaries and the intake's incidence. Each boundary is an
-// altitude that falls with Mach (its four parameters shift with the day's
+// altitude that rises with Mach (its four parameters shift with the day's
 // temperature); the nearer the aircraft flies to the compressor's boundary,
 // or the further beyond the afterburner's, the higher the risk. The intake
 // sees the combined angle of attack and sideslip (on the ground only once

@@ -1,8 +1,8 @@
 // Throttle instability: moving a lever faster than 1.5 per second (a full
 // sweep in under two thirds of a second) makes the engine unstable, the
 // more so the nearer the aircraft flies to the compressor-stall boundary.
-// The peak is the instability in the frame after it crested, once per
-// movement: a pop stall may start then.
+// The peak is the crest of the instability, taken in the frame after it,
+// once per movement: a pop stall may start then.
 #include "flightmodel/model/engines/engine_records.h"
 #include "flightmodel/model/failures/failure_records.h"
 #include "flightmodel/model/failures/malfunction_parts.h"
