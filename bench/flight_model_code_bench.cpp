@@ -6,6 +6,7 @@
 // that it allocates nothing.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "bench/allocation_counter.h"
@@ -53,11 +54,37 @@ const Answer kAnswers[] = {
     {"GENERAL ENG EXHAUST GAS TEMPERATURE:2", 520.0},
 };
 
-double GetSimVarValue(char, const char* name, const char*) {
-    for (const Answer& a : kAnswers)
-        if (std::strcmp(a.name, name) == 0) return a.value;
-    return 0.0;
-}
+// The answers by name in an open-addressing table, so that a read costs a
+// hash of its name and a comparison or two, whatever the number of answers
+// (a search through them all would weigh on the figure like a quarter of the
+// frame).
+class AnswerTable {
+public:
+    AnswerTable() {
+        for (const Answer& a : kAnswers) {
+            std::size_t i = Hash(a.name) & kMask;
+            while (slots_[i] != nullptr) i = (i + 1) & kMask;
+            slots_[i] = &a;
+        }
+    }
+    double Find(const char* name) const {
+        for (std::size_t i = Hash(name) & kMask; slots_[i] != nullptr; i = (i + 1) & kMask)
+            if (std::strcmp(slots_[i]->name, name) == 0) return slots_[i]->value;
+        return 0.0;
+    }
+
+private:
+    static constexpr std::size_t kMask = 127;  // far more slots than answers: probes stay short
+    static std::size_t Hash(const char* s) {
+        std::size_t h = 14695981039346656037ull;  // FNV-1a
+        for (; *s != '\0'; ++s) h = (h ^ static_cast<unsigned char>(*s)) * 1099511628211ull;
+        return h;
+    }
+    const Answer* slots_[kMask + 1] = {};
+};
+const AnswerTable kAnswerTable;
+
+double GetSimVarValue(char, const char* name, const char*) { return kAnswerTable.Find(name); }
 int SetLVarValue(const char*, const char*, double) { return 0; }
 int SetDefinition(int, double) { return 0; }
 int SetEngineVar(int, int, double) { return 0; }
