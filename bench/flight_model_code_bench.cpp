@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "bench/allocation_counter.h"
@@ -55,9 +56,10 @@ const Answer kAnswers[] = {
 };
 
 // The answers by name in an open-addressing table, so that a read costs a
-// hash of its name and a comparison or two, whatever the number of answers
-// (a search through them all would weigh on the figure like a quarter of the
-// frame).
+// hash of its name and a comparison, whatever the number of answers (a
+// search through them all weighed on the figure like a quarter of the
+// frame). The hash mixes the length with the first and the last eight
+// bytes, where the names differ.
 class AnswerTable {
 public:
     AnswerTable() {
@@ -74,11 +76,17 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMask = 127;  // far more slots than answers: probes stay short
+    static constexpr std::size_t kMask = 255;  // far more slots than answers: probes stay short
+    static std::uint64_t Bytes8(const char* s, std::size_t n) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, s, n < 8 ? n : 8);
+        return v;
+    }
     static std::size_t Hash(const char* s) {
-        std::size_t h = 14695981039346656037ull;  // FNV-1a
-        for (; *s != '\0'; ++s) h = (h ^ static_cast<unsigned char>(*s)) * 1099511628211ull;
-        return h;
+        const std::size_t n = std::strlen(s);
+        const std::uint64_t h = (Bytes8(s, n) * 0x9E3779B97F4A7C15ull) ^
+                                (Bytes8(s + (n > 8 ? n - 8 : 0), n) * 0xC2B2AE3D27D4EB4Full) ^ n;
+        return static_cast<std::size_t>(h ^ (h >> 29));
     }
     const Answer* slots_[kMask + 1] = {};
 };

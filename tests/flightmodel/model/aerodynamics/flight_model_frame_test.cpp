@@ -377,7 +377,7 @@ TEST(AirborneStartTrim, LeavesASmallPitchAcceleration) {
     ASSERT_EQ(g_prxData.initMode, 0.0);
     ASSERT_LT(g_flightControls.stabilatorDeg, -0.5);  // nose up
     const BodyState& b = g_bodyState;
-    EXPECT_LT(std::fabs(PitchMomentRate(b.u, b.v, b.w, b.p, b.q, b.r)), 0.01);
+    EXPECT_LT(std::fabs(PitchMomentRate(b, StageCoefficientsAt(b, FrameConditionsNow()))), 0.01);
 
     FreeEngineTables();
     FreeAeroTables();
