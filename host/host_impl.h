@@ -4,7 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "host/devices/controllers.h"
 #include "host/devices/keyboard.h"
@@ -85,8 +87,21 @@ struct Host::Impl final : SimFunctionSource {
     void StartModules();
     void StopModules();
     void MergeJournal();
-    // The flight model's data block while ZR5B_mod is loaded, else null.
+    // The flight model's data block while ZR5B_mod is loaded, else null;
+    // looked up once per load of the module.
     PrxDataBlock* DataBlock();
+    std::optional<PrxDataBlock*> dataBlock;  // forgotten at each load and unload of ZR5B_mod
+
+    // A variable of Host::Read, parsed and looked up once.
+    struct ResolvedRead {
+        char kind = 0;          // 'A', 'L', 'E' or 'B'; 0 for a text that names nothing
+        std::int32_t var = -1;  // A: the simulation variable; L: the named variable, once it exists
+        std::int32_t index = 0;
+        std::int32_t unit = -1;  // A and E
+        std::string name;        // L, E and B
+    };
+    ResolvedRead ResolveRead(const std::string& variable) const;
+    std::unordered_map<std::string, ResolvedRead> reads;
 
     // ---- inspection for tests ----
     std::size_t KeyEventHandlerCount() const { return keys.HandlerCount(); }

@@ -129,7 +129,10 @@ void LibraryLoaded(void* c, const char* path, bool loaded) {
     if (path == nullptr) return;
     Host::Impl& host = H(c);
     const std::string name = std::filesystem::path(path).stem().string();
-    if (name == "ZR5B_mod") host.flightModelLoaded = loaded;
+    if (name == "ZR5B_mod") {
+        host.flightModelLoaded = loaded;
+        host.dataBlock.reset();
+    }
     host.gauges.Record(name, loaded ? "load" : "unload");
 }
 

@@ -9,7 +9,12 @@ bool EventsWriter::Open(const std::filesystem::path& file) {
     return static_cast<bool>(out_);
 }
 
-void EventsWriter::Write(const Event& event) { out_ << EventJson(event) << '\n'; }
+void EventsWriter::Write(const Event& event) {
+    line_.clear();
+    AppendEventJson(line_, event);
+    line_ += '\n';
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+}
 
 bool EventsWriter::Close() {
     if (!out_.is_open()) return true;

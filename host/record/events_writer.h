@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "simhost/event_log.h"
 
@@ -17,6 +18,7 @@ public:
 
 private:
     std::ofstream out_;
+    std::string line_;  // one event's text, its storage kept from one event to the next
 };
 
 }  // namespace simhost::record

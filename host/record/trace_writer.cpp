@@ -24,13 +24,14 @@ bool TraceWriter::Open(const std::filesystem::path& file, const std::vector<std:
 }
 
 void TraceWriter::Row(double t, const std::vector<double>& values) {
-    line_ = FormatFull(t);
+    line_.clear();
+    AppendFull(line_, t);
     for (double v : values) {
         line_ += ',';
-        line_ += FormatFull(v);
+        AppendFull(line_, v);
     }
     line_ += '\n';
-    out_ << line_;
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 bool TraceWriter::Close() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "host/record/events_writer.h"
@@ -38,6 +39,8 @@ std::vector<VariableRef> VariablesToCheck(const Scenario& s) {
     return vars;
 }
 
+}  // namespace
+
 class Run {
 public:
     Run(const Scenario& s, const RunOptions& o, std::ostream& err, double rate, std::uint64_t frames)
@@ -51,7 +54,8 @@ public:
           checks_(s.expectations),
           tally_(s.expectations) {}
 
-    int Execute() {
+    // Starts the host and opens the record; the exit code when the run cannot fly.
+    std::optional<int> Begin() {
         std::string error;
         const bool started = host_.Start(&error);
         for (const char* name : kModules) summary_.modules.push_back({name, host_.ModuleLoaded(name)});
@@ -68,28 +72,14 @@ public:
         for (const auto& v : s_.record.vars) columns.push_back(v.name);
         if (!trace_.Open(options_.outDir / "trace.csv", columns))
             return Fail(options_.outDir.string() + ": cannot write trace.csv");
-
-        const auto wallStart = std::chrono::steady_clock::now();
-        for (std::uint64_t n = 0; n < frames_; ++n) Frame(n);
-        if (frames_ == 0) {
-            TakeEvents();
-            Check(checks_.Rest(), 0.0);
-        }
-        summary_.wallSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        progress_.Finish();
-        host_.Stop();
-        if (!trace_.Close()) return Fail(options_.outDir.string() + ": cannot write trace.csv");
-        return Finish(summary_.checksFailed > 0 ? 1 : 0);
+        wallStart_ = std::chrono::steady_clock::now();
+        return std::nullopt;
     }
 
-private:
-    static HostConfig Config(const Scenario& s, const RunOptions& o, double rate) {
-        HostConfig c = s.host;
-        c.outDir = o.outDir;
-        c.rate = rate;
-        if (!o.flightModel.empty()) c.flightModelOverride = o.flightModel;
-        return c;
+    int Execute() {
+        if (const std::optional<int> failed = Begin()) return *failed;
+        for (std::uint64_t n = 0; n < frames_; ++n) Frame(n);
+        return End();
     }
 
     void Frame(std::uint64_t n) {
@@ -107,6 +97,29 @@ private:
         Check(checks_.DueAfter(n, frames_, rate_), t);
         TakeEvents();
         progress_.Update(FrameTime(n + 1, rate_), n + 1);
+    }
+
+    // The checks still due, the host stopped and the record closed: the exit code.
+    int End() {
+        if (summary_.frames == 0) {
+            TakeEvents();
+            Check(checks_.Rest(), 0.0);
+        }
+        summary_.wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+        progress_.Finish();
+        host_.Stop();
+        if (!trace_.Close()) return Fail(options_.outDir.string() + ": cannot write trace.csv");
+        return Finish(summary_.checksFailed > 0 ? 1 : 0);
+    }
+
+private:
+    static HostConfig Config(const Scenario& s, const RunOptions& o, double rate) {
+        HostConfig c = s.host;
+        c.outDir = o.outDir;
+        c.rate = rate;
+        if (!o.flightModel.empty()) c.flightModelOverride = o.flightModel;
+        return c;
     }
 
     void Record(double t) {
@@ -182,9 +195,8 @@ private:
     std::vector<double> values_;
     std::set<std::size_t> nanReported_;
     std::uint64_t nextRow_ = 0;
+    std::chrono::steady_clock::time_point wallStart_;
 };
-
-}  // namespace
 
 std::uint64_t FramesOf(double duration, double rate) {
     return static_cast<std::uint64_t>(std::ceil(duration * rate - 1e-6));
@@ -218,5 +230,22 @@ int RunScenario(const Scenario& scenario, const RunOptions& options, std::ostrea
     Run run(scenario, options, err, rate, FramesOf(duration, rate));
     return run.Execute();
 }
+
+SteppedRun::SteppedRun(const Scenario& scenario, const RunOptions& options, std::ostream& err) {
+    const double rate = options.rate.value_or(scenario.run.rate);
+    run_ = std::make_unique<Run>(scenario, options, err, rate,
+                                 FramesOf(options.duration.value_or(scenario.run.duration), rate));
+}
+
+SteppedRun::~SteppedRun() = default;
+
+bool SteppedRun::Begin() {
+    failed_ = run_->Begin();
+    return !failed_;
+}
+
+void SteppedRun::Frame() { run_->Frame(next_++); }
+
+int SteppedRun::End() { return failed_ ? *failed_ : run_->End(); }
 
 }  // namespace simhost::scenario

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "simhost/recycled_list.h"
 
 namespace simhost {
 
@@ -27,11 +30,28 @@ struct Event {
 
 class EventLog {
 public:
-    void Add(Event event) { events_.push_back(std::move(event)); }
+    void Add(Event event) { events_.Add(std::move(event)); }
+    // An entry filled in place, for what is recorded every frame: it reuses
+    // the storage of an entry the log held before its last Clear(). Set its
+    // fields with Put, in order, then Done with their number.
+    Event& Begin(double t, std::string_view kind) {
+        Event& e = events_.Next();
+        e.t = t;
+        e.kind.assign(kind);
+        return e;
+    }
+    template <class V>
+    static void Put(Event& e, std::size_t i, std::string_view key, const V& value) {
+        if (e.fields.size() <= i) e.fields.resize(i + 1);
+        e.fields[i].first.assign(key);
+        e.fields[i].second = value;  // a string assigned over a string keeps its storage
+    }
+    static void Done(Event& e, std::size_t fieldCount) { e.fields.resize(fieldCount); }
+
     // Drops every entry: a caller that has taken them (written them to disk)
     // keeps a long run's memory flat.
-    void Clear() { events_.clear(); }
-    const std::vector<Event>& All() const { return events_; }
+    void Clear() { events_.Clear(); }
+    const RecycledList<Event>& All() const { return events_; }
     std::size_t Size() const { return events_.size(); }
     // Entries of one kind, in order.
     std::vector<const Event*> OfKind(const std::string& kind) const {
@@ -42,7 +62,7 @@ public:
     }
 
 private:
-    std::vector<Event> events_;
+    RecycledList<Event> events_;
 };
 
 }  // namespace simhost

@@ -56,7 +56,7 @@ bool Calculator::Execute(const char* code, double* floatResult, std::int32_t* in
     if (stringResult != nullptr) *stringResult = text_.c_str();
     if (code == nullptr) return false;
 
-    auto it = cache_.find(code);
+    auto it = cache_.find(std::string_view(code));
     if (it == cache_.end()) it = cache_.emplace(code, Parse(code)).first;
     Parsed& p = it->second;
 
@@ -76,7 +76,7 @@ bool Calculator::Execute(const char* code, double* floatResult, std::int32_t* in
             break;
         case 'E': {
             double seconds = 0.0;
-            const double lonDeg = vars_.Get("PLANE LONGITUDE") * (180.0 / 3.14159265358979323846);
+            const double lonDeg = vars_.Get(longitude_) * (180.0 / 3.14159265358979323846);
             clock_.EnvironmentSeconds(p.name, lonDeg, &seconds);
             value = units::FromCanonical(seconds, UnitClass::Time, p.unit);
             break;

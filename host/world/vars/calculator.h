@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "host/world/simmodules/clock.h"
@@ -17,7 +19,8 @@ namespace simhost {
 
 class Calculator {
 public:
-    Calculator(SimVars& vars, NamedVariables& named, const Clock& clock) : vars_(vars), named_(named), clock_(clock) {}
+    Calculator(SimVars& vars, NamedVariables& named, const Clock& clock)
+        : vars_(vars), named_(named), clock_(clock), longitude_(vars.Require("PLANE LONGITUDE")) {}
 
     // True when evaluated. The text result stays valid until the next call.
     bool Execute(const char* code, double* floatResult, std::int32_t* intResult, const char** stringResult);
@@ -35,10 +38,17 @@ private:
     };
     Parsed Parse(const std::string& code) const;
 
+    // The cache is looked up with the module's text as it comes, copying nothing.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
     SimVars& vars_;
     NamedVariables& named_;
     const Clock& clock_;
-    std::unordered_map<std::string, Parsed> cache_;
+    const std::int32_t longitude_;  // PLANE LONGITUDE, for the local times
+    std::unordered_map<std::string, Parsed, TextHash, std::equal_to<>> cache_;
     std::string text_;
 };
 
