@@ -337,7 +337,7 @@ const EyepointRecord* Host::Impl::Eyepoint() {
         eye.y += kEyepointY;
         eye.z += kEyepointZ;
     }
-    eyepoint = ComputeEyepoint(vars, eye);
+    eyepoint = ComputeEyepoint(vars, world.ids, eye);
     return &eyepoint;
 }
 
@@ -417,10 +417,14 @@ bool Host::Read(const std::string& variable, double* value) {
     double& out = value != nullptr ? *value : local;
     out = 0.0;
     // The runner reads every recorded variable every frame: each text is
-    // parsed and its names looked up once.
-    auto it = h.reads.find(variable);
-    if (it == h.reads.end()) it = h.reads.emplace(variable, h.ResolveRead(variable)).first;
-    Impl::ResolvedRead& r = it->second;
+    // parsed and its names looked up once, and found again by its address.
+    auto& slot = h.readsByAddress.At(variable.c_str());
+    if (slot.address != variable.c_str() || variable != slot.value->first) {
+        auto it = h.reads.find(variable);
+        if (it == h.reads.end()) it = h.reads.emplace(variable, h.ResolveRead(variable)).first;
+        slot = {variable.c_str(), &*it};
+    }
+    Impl::ResolvedRead& r = slot.value->second;
     switch (r.kind) {
         case 'A': return h.vars.Read(r.var, r.index, r.unit, &out);
         case 'L':

@@ -16,6 +16,7 @@
 #include "host/simconnect/server.h"
 #include "host/ui/message_boxes.h"
 #include "host/ui/windows.h"
+#include "host/world/vars/address_memo.h"
 #include "host/world/vars/calculator.h"
 #include "host/world/simmodules/clock.h"
 #include "host/world/atmosphere/environment.h"
@@ -102,6 +103,7 @@ struct Host::Impl final : SimFunctionSource {
     };
     ResolvedRead ResolveRead(const std::string& variable) const;
     std::unordered_map<std::string, ResolvedRead> reads;
+    AddressMemo<std::pair<const std::string, ResolvedRead>*> readsByAddress;
 
     // ---- inspection for tests ----
     std::size_t KeyEventHandlerCount() const { return keys.HandlerCount(); }

@@ -9,15 +9,26 @@ bool EventsWriter::Open(const std::filesystem::path& file) {
     return static_cast<bool>(out_);
 }
 
+namespace {
+// No more than a file's own buffer would hold back: what a run wrote before
+// a crash is still on disk but for the last few kilobytes.
+constexpr std::size_t kBlock = 8 * 1024;
+}  // namespace
+
 void EventsWriter::Write(const Event& event) {
-    line_.clear();
-    AppendEventJson(line_, event);
-    line_ += '\n';
-    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    AppendEventJson(pending_, event);
+    pending_ += '\n';
+    if (pending_.size() >= kBlock) Flush();
+}
+
+void EventsWriter::Flush() {
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
 }
 
 bool EventsWriter::Close() {
     if (!out_.is_open()) return true;
+    Flush();
     out_.close();
     return !out_.fail();
 }

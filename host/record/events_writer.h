@@ -17,8 +17,12 @@ public:
     bool Close();  // false when a write failed
 
 private:
+    void Flush();
+
     std::ofstream out_;
-    std::string line_;  // one event's text, its storage kept from one event to the next
+    // The lines not yet handed to the file, written in blocks; the storage
+    // stays from one block to the next.
+    std::string pending_;
 };
 
 }  // namespace simhost::record

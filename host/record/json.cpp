@@ -1,5 +1,6 @@
 #include "host/record/json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -36,7 +37,12 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
 
 // Characters that JSON writes as they are: everything printable but the
 // quote and the backslash; bytes from 0x80 on are checked as UTF-8.
-bool Plain(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7F; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+bool Plain(unsigned char c) { return kPlain[c]; }
 
 }  // namespace
 

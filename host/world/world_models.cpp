@@ -167,8 +167,8 @@ void AdvanceWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env
     vars.Set(ids.altAboveGround, 0, in.heightM);
     PublishGearContact(vars, ids, world.aircraft, ground, dt);
     PublishMotion(motion, vars, ids, ground.acceleration);
-    UpdateAtmosphere(vars, env);
-    UpdateMagneticHeading(vars);
+    UpdateAtmosphere(vars, ids, env);
+    UpdateMagneticHeading(vars, ids);
 }
 
 }  // namespace simhost

@@ -1,6 +1,7 @@
 #include "host/world/vars/calculator.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "host/world/vars/ascii.h"
 #include "host/world/vars/variable_ref.h"
@@ -56,9 +57,13 @@ bool Calculator::Execute(const char* code, double* floatResult, std::int32_t* in
     if (stringResult != nullptr) *stringResult = text_.c_str();
     if (code == nullptr) return false;
 
-    auto it = cache_.find(std::string_view(code));
-    if (it == cache_.end()) it = cache_.emplace(code, Parse(code)).first;
-    Parsed& p = it->second;
+    auto& slot = byAddress_.At(code);
+    if (slot.address != code || std::strcmp(code, slot.value->first.c_str()) != 0) {
+        auto it = cache_.find(std::string_view(code));
+        if (it == cache_.end()) it = cache_.emplace(code, Parse(code)).first;
+        slot = {code, &*it};
+    }
+    Parsed& p = slot.value->second;
 
     double value = 0.0;
     switch (p.kind) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace simhost {
@@ -73,6 +74,19 @@ TEST_F(CalculatorTest, AnythingElseIsNotEvaluated) {
         EXPECT_FALSE(ok) << code;
     }
     EXPECT_FALSE(calc.Execute(nullptr, nullptr, nullptr, nullptr));
+}
+
+// Expressions are found again by their address; a buffer the module fills
+// with another expression is evaluated as that one.
+TEST_F(CalculatorTest, AnExpressionAtAnAddressSeenBeforeIsReadAgain) {
+    vars.Set("PLANE ALTITUDE", 0, 304.8);
+    named.Set(named.Register("X"), 7.0);
+    char buffer[64] = "(A:PLANE ALTITUDE, feet)";
+    EXPECT_DOUBLE_EQ(Eval(buffer), 1000.0);
+    std::snprintf(buffer, sizeof buffer, "(L:X, enum)");
+    EXPECT_EQ(Eval(buffer), 7.0);
+    std::snprintf(buffer, sizeof buffer, "(A:PLANE ALTITUDE, meters)");
+    EXPECT_DOUBLE_EQ(Eval(buffer), 304.8);
 }
 
 TEST_F(CalculatorTest, EachExpressionIsParsedOnce) {
