@@ -140,4 +140,37 @@ TEST(ModuleShell, TheHoldFrameWritesTheSampledMotionBackUnchanged) {
     }
 }
 
+// A module started again in flight finds SIM_ON still 1: its first frame
+// after each DLLStart holds all the same, writing the simulator's motion
+// back as it found it, and integrates from the next frame on.
+TEST(ModuleShell, TheFirstFrameAfterEachStartHoldsWhateverSimOnSays) {
+    FlightModelRun::Options options;
+    options.initial = {{"L:SIM_ON", 1.0}};
+    FlightModelRun run(options);
+    simhost::Host& host = run.Host();
+    const std::pair<const char*, double> motion[] = {
+        {"A:VELOCITY BODY X, m/s", 1.0},
+        {"A:VELOCITY BODY Y, m/s", -2.0},
+        {"A:VELOCITY BODY Z, m/s", 150.0},
+        {"A:ROTATION VELOCITY BODY X, radians per second", 0.1},
+        {"A:ROTATION VELOCITY BODY Y, radians per second", 0.2},
+        {"A:ROTATION VELOCITY BODY Z, radians per second", -0.3},
+    };
+    for (const auto& [name, value] : motion) ASSERT_TRUE(host.Pin(name, value)) << name;
+    ASSERT_TRUE(host.Pin("A:SIM ON GROUND, bool", 0.0));
+    const std::pair<std::uint32_t, double> sampled[] = {{100, 1.0}, {101, -2.0}, {102, 150.0},
+                                                        {106, 0.1}, {107, 0.2},  {108, -0.3}};
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_EQ(run.DLLStart(), 0);
+        std::size_t from = run.DefinitionWrites().size();
+        run.Frame();
+        for (const auto& [definition, value] : sampled)
+            EXPECT_DOUBLE_EQ(run.Written(definition, from), value) << "start " << start << ", " << definition;
+        from = run.DefinitionWrites().size();
+        run.Frame();
+        EXPECT_NE(run.Written(102, from), 150.0) << "start " << start;
+        EXPECT_EQ(run.DLLStop(), 0);
+    }
+}
+
 }  // namespace
