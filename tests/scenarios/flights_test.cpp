@@ -67,9 +67,11 @@ TEST_F(Flights, TheDefaultFlightTakesOffClimbsLevelsOffAndTurns) {
     EXPECT_LT(std::fabs(f.At(kBank, 150.0)), 15.0);
     EXPECT_NEAR(f.At(kHeading, 99.5), 181.0, 2.0);
     EXPECT_GT(f.At(kHeading, 120.0), 210.0);
-    // A flight within the aircraft's envelope throughout.
-    EXPECT_LT(f.Max(kGForce, 0.0, 150.0), 4.0);
-    EXPECT_GT(f.Min(kGForce, 0.0, 150.0), -0.5);
+    // A flight within the aircraft's envelope throughout; the lift-off pulls
+    // little more than 1 g, the push-over at the level-off down to a third.
+    EXPECT_LT(f.Max(kGForce, 0.0, 150.0), 2.0);
+    EXPECT_LT(f.Max(kGForce, 22.0, 26.0), 1.3);
+    EXPECT_GT(f.Min(kGForce, 0.0, 150.0), 0.2);
     EXPECT_LT(f.Max(kAirspeed, 0.0, 150.0), 350.0);
     for (const char* rpm : {"B:engineRpm[0]", "B:engineRpm[1]"}) {
         EXPECT_GT(f.Min(rpm, 0.5, 150.0), 50.0) << rpm;
@@ -97,9 +99,10 @@ TEST_F(Flights, AnAirborneStartTrimsItselfAndFliesOnForAMinute) {
 TEST_F(Flights, AStickPullPitchesUpAndTheReleaseReturnsToADampedFlight) {
     const Flight f = Fly("stick_pull");
     const double alphaBefore = f.At(kAlpha, 9.5), pitchBefore = f.At(kPitch, 9.5);
-    // Nose up during the pull, with the load factor.
+    // Nose up during the pull, with the load factor: about 2 g.
     EXPECT_LT(f.Min(kPitchRate, 10.0, 12.0), -4.0);
     EXPECT_GT(f.Max(kGForce, 10.0, 12.0), 2.0);
+    EXPECT_LT(f.Max(kGForce, 10.0, 12.0), 2.5);
     EXPECT_LT(f.At(kPitch, 12.0), pitchBefore - 5.0);
     EXPECT_GT(f.Max(kAlpha, 10.0, 12.0), alphaBefore + 2.0);
     // Released: back to the trimmed angle of attack, the pitch rate dying out.
