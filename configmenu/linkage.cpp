@@ -1,5 +1,5 @@
 // What the gauge system finds in the configuration-menu module: the module
-// linkage and the gauge "PRXCM".
+// linkage and the gauge "PRXCM", a static image without a callback.
 #include "configmenu/module_life_cycle.h"
 #include "interface/export.h"
 #include "platform/gauge.h"
@@ -14,6 +14,5 @@ gauge::GaugeHeader* const gauges[] = {&prxcmGauge, nullptr};
 }  // namespace
 
 extern "C" {
-ZR_EXPORT gauge::ModuleLinkage Linkage = {0x13, PrxcmModuleInit, PrxcmModuleDeinit, 0, 0, 0x0900,
-                                                     gauges};
+ZR_EXPORT gauge::ModuleLinkage Linkage = {0x13, ModuleInit, ModuleDeinit, 0, 0, 0x0900, gauges};
 }

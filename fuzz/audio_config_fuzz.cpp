@@ -1,5 +1,6 @@
-// The audio levels file on arbitrary contents: the ambient volume read is a
-// finite number of 0 or more, and its attenuation a number.
+// The audio levels file on arbitrary contents: the ambient and the warning
+// tone's volume read are finite numbers of 0 or more, and their
+// attenuations numbers.
 #include <cmath>
 #include <cstdint>
 
@@ -14,5 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double ambient = ReadAmbientPercent(file.Path());
     Check(std::isfinite(ambient) && ambient >= 0.0);
     Check(!std::isnan(AmbientAttenuation(ambient)));
+    const double tone = ReadWarningTonePercent(file.Path());
+    Check(std::isfinite(tone) && tone >= 0.0);
+    Check(!std::isnan(AmbientAttenuation(tone)));
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "systems/cockpit/lighting/lighting_records.h"
 #include "systems/cockpit/radios/radio_records.h"
 #include "systems/cockpit/seat/control_sounds.h"
+#include "systems/core/config/general_file.h"
 #include "systems/core/events/command_mailbox.h"
 #include "systems/core/events/custom_event_table.h"
 #include "systems/core/events/custom_events.h"
@@ -116,6 +117,9 @@ HRESULT SetDataOnSimObject(HANDLE, std::uint32_t defineId, std::uint32_t, std::u
 }  // namespace simconnect
 
 void PlayControlSound(int slot) { g_world.sounds.push_back(slot); }
+
+// No configuration folder: the general file is missing.
+GeneralFile ReadGeneralFile() { return {}; }
 
 // No connection and no simulation clock: the engine flags' arming time is
 // the last frame's.

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "host/devices/click_sounds.h"
+#include "host/devices/system_sounds.h"
 #include "host/host_impl.h"
 #include "host/pdk/native_path.h"
 #include "host/world/config/aircraft_config.h"
@@ -144,6 +145,14 @@ Host::Impl::Impl(HostConfig cfg)
       soundKit(events, [this] { return Now(); }, [this] { return clock.SimSeconds(); }),
       controllers(config.controllers),
       messageBoxes(events, [this] { return Now(); }),
+      windows(
+          events, [this] { return Now(); },
+          WindowSystemConfig{
+              {config.mainWindow[0], config.mainWindow[1], config.mainWindow[0] + config.mainWindow[2],
+               config.mainWindow[1] + config.mainWindow[3]},
+              config.screen[0],
+              config.screen[1],
+              !config.withhold.activationContext}),
       gauges(events, [this] { return Now(); }) {
     // The simulator's folders are absolute, as its current directory and shell folders are.
     std::error_code ec;
@@ -158,6 +167,9 @@ Host::Impl::Impl(HostConfig cfg)
     flightModelFile = simRoot / kPanelFolder / (std::string(kFlightModel) + ".so");
     keys.Options().com25kHzCompletion = config.com25kHzCompletion;
     pdk.Windows().SetScript(config.camera);
+    windows.SetImageFolder(out);
+    windows.SetIdle([this] { return WindowIdle(); });
+    windows.SetFrameTimer([this] { FrameTimer(); });
     services = MakeHostServices(this);
 }
 
@@ -201,8 +213,9 @@ bool Host::Impl::Prepare(std::string* error) {
         if (!CopyModule(from, flightModelFile, error)) return false;
     }
 
-    // The aircraft's click sounds first, so that a scenario's file of the same name replaces one.
-    if (!InstallFiles(simRoot, ClickSoundFiles(), error)) return false;
+    // The aircraft's own sounds first, so that a scenario's file of the same name replaces one.
+    if (!InstallFiles(simRoot, ClickSoundFiles(), error) || !InstallFiles(simRoot, SystemSoundFiles(), error))
+        return false;
     if (!InstallFiles(configFolder, config.configFiles, error) || !InstallFiles(simRoot, config.simFiles, error) ||
         !InstallFiles(roamingDir, config.roamingFiles, error))
         return false;
@@ -302,6 +315,72 @@ void Host::Impl::MergeJournal() {
         const auto& e = j.menus[mergedMenus_];
         events.Add({e.t, "menu", {{"text", e.text}, {"id", std::int64_t{e.id}}, {"action", e.action}}});
     }
+    for (; mergedStates_ < j.systemStates.size(); ++mergedStates_) {
+        const auto& e = j.systemStates[mergedStates_];
+        events.Add({e.t,
+                    "system_state",
+                    {{"state", e.state}, {"value", std::int64_t{e.integerValue}}, {"client", e.client}}});
+    }
+}
+
+void Host::Impl::RunFrame() {
+    frameOpen = true;
+    named.SetFrame(frames);
+    clock.Advance(dt, paused);
+    if (!paused) UpdateWorld(dt);
+    gauges.FrameAll();
+    server.Dispatch(!paused);
+    FinishFrame();
+    if (nestedFrames == 0) RunDeferredModuleCalls();
+}
+
+void Host::Impl::FinishFrame() {
+    if (!frameOpen) return;
+    frameOpen = false;
+    if (simStartPending) {
+        server.PostSystemEvent("SimStart", 0);
+        simStartPending = false;
+    }
+    MergeJournal();
+    ++frames;
+    if (driver != nullptr) driver->FrameEnded();
+}
+
+// A modal loop found its queue empty: while the driver has frames, the main
+// window's frame timer flies the next one; then the windows are asked to close.
+bool Host::Impl::WindowIdle() {
+    if (driver != nullptr && !runOver) {
+        windows.PostFrameTimer();
+        return true;
+    }
+    return windows.CloseModuleWindows();
+}
+
+// The frame that opened the modal loop ends here, with the rest of its
+// SimConnect deliveries; the frames after it run from inside the loop.
+void Host::Impl::FrameTimer() {
+    server.FinishSuspendedDispatches();
+    FinishFrame();
+    if (driver == nullptr || runOver) return;
+    ++nestedFrames;
+    const bool flown = driver->NextFrame();
+    --nestedFrames;
+    if (!flown) runOver = true;
+}
+
+// Module stops asked for while a module's code was on the stack, once it has returned.
+void Host::Impl::RunDeferredModuleCalls() {
+    if (!started) return;
+    if (stopPending) {
+        stopPending = restartPending = false;
+        Shutdown();
+        return;
+    }
+    if (restartPending) {
+        restartPending = false;
+        StopModules();
+        StartModules();
+    }
 }
 
 void Host::ForgetRecorded() {
@@ -358,6 +437,7 @@ bool Host::Start(std::string* error) {
     SetSimFunctionSource(&h);
     g_hooks.randomSeed = h.config.seed;
     h.server.SetOpenFails(h.config.withhold.simconnect);
+    h.server.RefuseDialogMode(h.config.withhold.dialogMode);
     if (!h.gauges.LoadAll(&h.services, err)) {
         h.gauges.UnloadAll();
         g_current = nullptr;
@@ -369,31 +449,36 @@ bool Host::Start(std::string* error) {
     return true;
 }
 
-void Host::Frame() {
-    Impl& h = *impl_;
-    h.named.SetFrame(h.frames);
-    h.clock.Advance(h.dt, h.paused);
-    if (!h.paused) h.UpdateWorld(h.dt);
-    h.gauges.FrameAll();
-    h.server.Dispatch(!h.paused);
-    if (h.simStartPending) {
-        h.server.PostSystemEvent("SimStart", 0);
-        h.simStartPending = false;
-    }
-    h.MergeJournal();
-    ++h.frames;
-}
+void Host::Frame() { impl_->RunFrame(); }
 
 void Host::RestartModules() {
     Impl& h = *impl_;
     if (!h.started) return;
+    if (h.nestedFrames > 0) {
+        h.restartPending = true;
+        return;
+    }
     h.StopModules();
     h.StartModules();
+}
+
+void Host::SetFrameDriver(FrameDriver* driver) {
+    impl_->driver = driver;
+    impl_->runOver = false;
 }
 
 void Host::Stop() {
     Impl& h = *impl_;
     if (!h.started) return;
+    if (h.nestedFrames > 0) {
+        h.stopPending = true;
+        return;
+    }
+    h.Shutdown();
+}
+
+void Host::Impl::Shutdown() {
+    Impl& h = *this;
     h.gauges.UnloadAll();
     // Nothing of an unloaded module may be called any more.
     h.keys.ClearHandlers();
@@ -537,6 +622,7 @@ bool Host::RemoveTraffic(std::uint32_t id) {
 }
 
 bool Host::PickMenu(const std::string& text) {
+    if (!impl_->windows.IsWindowEnabled(impl_->windows.MainWindow())) return false;
     const bool picked = impl_->server.PickMenu(text);
     impl_->MergeJournal();
     return picked;
@@ -563,6 +649,11 @@ void Host::Camera(const CameraInput& camera) {
 }
 
 void Host::Controller(const ControllerInput& input) { impl_->controllers.Apply(input); }
+
+bool Host::Window(const WindowInput& input, std::string* failure) {
+    std::string local;
+    return impl_->windows.Input(input, failure != nullptr ? failure : &local);
+}
 
 void Host::Keyboard(const KeyboardInput& input) {
     Impl& h = *impl_;

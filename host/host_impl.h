@@ -15,19 +15,19 @@
 #include "host/pdk/provider.h"
 #include "host/simconnect/server.h"
 #include "host/ui/message_boxes.h"
-#include "host/ui/windows.h"
+#include "host/ui/window_system.h"
+#include "host/world/atmosphere/environment.h"
+#include "host/world/keyevents/key_events.h"
+#include "host/world/sim_connect_port.h"
+#include "host/world/simmodules/clock.h"
+#include "host/world/simmodules/eyepoint.h"
+#include "host/world/simmodules/sim_modules.h"
+#include "host/world/traffic/traffic.h"
 #include "host/world/vars/address_memo.h"
 #include "host/world/vars/calculator.h"
-#include "host/world/simmodules/clock.h"
-#include "host/world/atmosphere/environment.h"
-#include "host/world/simmodules/eyepoint.h"
-#include "host/world/keyevents/key_events.h"
 #include "host/world/vars/named_variables.h"
-#include "host/world/sim_connect_port.h"
-#include "host/world/simmodules/sim_modules.h"
 #include "host/world/vars/sim_vars.h"
 #include "host/world/world_models.h"
-#include "host/world/traffic/traffic.h"
 #include "platform/host_services.h"
 #include "simhost/host.h"
 
@@ -74,12 +74,20 @@ struct Host::Impl final : SimFunctionSource {
     Controllers controllers;
     simhost::Keyboard keyboard;
     MessageBoxes messageBoxes;
-    Windows windows;
+    WindowSystem windows;
 
     // ---- gauge system ----
     GaugeSystem gauges;
     platform::HostServices services{};
     bool flightModelLoaded = false;  // ZR5B_mod, as the systems module reports its loads
+
+    // ---- frames flown from inside a module's modal loop ----
+    FrameDriver* driver = nullptr;
+    bool runOver = false;         // the driver has no more frames
+    bool frameOpen = false;       // a frame has begun and not ended
+    int nestedFrames = 0;         // frames under way inside a modal loop
+    bool restartPending = false;  // module calls asked for while a module's code was on the stack
+    bool stopPending = false;
 
     // ---- steps of the run ----
     bool Prepare(std::string* error);       // folders, modules and files
@@ -87,7 +95,16 @@ struct Host::Impl final : SimFunctionSource {
     void UpdateWorld(double dt);            // the world models by dt (0: only their derived values)
     void StartModules();
     void StopModules();
+    void Shutdown();  // module stop and unload of every module
     void MergeJournal();
+    void RunFrame();
+    // The end of the frame under way (once): SimStart, the journal, the
+    // frame count, the driver's record.
+    void FinishFrame();
+    // The window system's idle hook and the main window's frame timer.
+    bool WindowIdle();
+    void FrameTimer();
+    void RunDeferredModuleCalls();
     // The flight model's data block while ZR5B_mod is loaded, else null;
     // looked up once per load of the module.
     PrxDataBlock* DataBlock();
@@ -116,10 +133,13 @@ struct Host::Impl final : SimFunctionSource {
     const EyepointRecord* Eyepoint() override;
 
     // The journal was emptied: merging starts from its beginning again.
-    void ForgetMerged() { mergedSetData_ = mergedClientData_ = mergedTexts_ = mergedMenus_ = 0; }
+    void ForgetMerged() {
+        mergedSetData_ = mergedClientData_ = mergedTexts_ = mergedMenus_ = mergedStates_ = 0;
+    }
 
 private:
-    std::size_t mergedSetData_ = 0, mergedClientData_ = 0, mergedTexts_ = 0, mergedMenus_ = 0;
+    std::size_t mergedSetData_ = 0, mergedClientData_ = 0, mergedTexts_ = 0, mergedMenus_ = 0,
+                mergedStates_ = 0;
 };
 
 // The host whose world the simulator functions and the module hooks serve.
@@ -127,5 +147,7 @@ Host::Impl* CurrentHost();
 
 // The table of services every gauge module's ImportTable points at.
 platform::HostServices MakeHostServices(Host::Impl* host);
+// Its window half, over Host::Impl::windows.
+const platform::WindowServices& WindowServicesTable();
 
 }  // namespace simhost

@@ -252,6 +252,7 @@ platform::HostServices MakeHostServices(Host::Impl* host) {
     t.sound_set_position = SoundSetPosition;
     t.sound_release = SoundRelease;
     t.randomSeed = host->config.seed;
+    t.windows = &WindowServicesTable();
     return t;
 }
 

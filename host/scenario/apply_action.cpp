@@ -47,7 +47,8 @@ std::optional<std::string> ApplyAction(const Action& action, Host& host) {
                 return std::nullopt;
             },
             [&](const MenuAction& a) -> Result {
-                return Unless(host.PickMenu(a.text), "menu '" + a.text + "': no such item");
+                return Unless(host.PickMenu(a.text),
+                              "menu '" + a.text + "': no such item, or the main window is disabled");
             },
             [&](const ClientDataAction& a) -> Result {
                 return Unless(host.WriteClientData(a.area, a.offset, a.bytes),
@@ -79,6 +80,13 @@ std::optional<std::string> ApplyAction(const Action& action, Host& host) {
             },
             [&](const SoundAction& a) -> Result {
                 host.Sound(a.on);
+                return std::nullopt;
+            },
+            [&](const WindowAction& a) -> Result {
+                for (const WindowInput& input : a.inputs) {
+                    std::string failure;
+                    if (!host.Window(input, &failure)) return "window: " + failure;
+                }
                 return std::nullopt;
             },
         },

@@ -18,6 +18,8 @@ const std::vector<std::string_view>* EventKindFields(std::string_view kind) {
         {"check", {"ok", "what", "got", "expected"}},
         {"frame_error", {"what"}},
         {"debug_output", {"text"}},
+        {"window", {"action", "title"}},
+        {"system_state", {"state", "value", "client"}},
     };
     for (const auto& [name, fields] : kKinds)
         if (name == kind) return &fields;

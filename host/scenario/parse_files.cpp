@@ -6,9 +6,7 @@
 #include "host/scenario/parse_sections.h"
 
 namespace simhost::scenario {
-namespace {
 
-// The files land inside DIR: a relative path of plain components only.
 bool IsSafeRelativePath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
         path.find('\0') != std::string::npos)
@@ -23,6 +21,8 @@ bool IsSafeRelativePath(const std::string& path) {
     }
     return true;
 }
+
+namespace {
 
 std::vector<std::uint8_t> FileContent(TableReader& form, const std::filesystem::path& baseDir) {
     auto text = form.String("text");

@@ -25,6 +25,8 @@ VirtualController ParseControllerDevice(TableReader& table);
 TimelineEntry ParseAt(TableReader& table);
 Expectation ParseExpect(TableReader& table);
 
+// A path that lands inside DIR: relative, of plain components only.
+bool IsSafeRelativePath(const std::string& path);
 // The value of a hex digit, -1 for any other character.
 int HexDigit(char c);
 // "01 00 ff" (whitespace between bytes optional); false when malformed.

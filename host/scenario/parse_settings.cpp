@@ -86,6 +86,8 @@ void ParseWithhold(TableReader& table, Withhold& withhold) {
     Assign(table.Bool("window"), withhold.window);
     Assign(table.Bool("simconnect"), withhold.simconnect);
     Assign(table.Bool("sound"), withhold.sound);
+    Assign(table.Bool("activation_context"), withhold.activationContext);
+    Assign(table.Bool("dialog_mode"), withhold.dialogMode);
 }
 
 void ParseRecord(TableReader& table, RecordSettings& record) {

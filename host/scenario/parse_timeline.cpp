@@ -129,6 +129,87 @@ KeyboardAction ParseKeyboard(TableReader& table) {
     return a;
 }
 
+ControlTarget Target(const toml::node& node, const std::string& what) {
+    ControlTarget target;
+    if (node.is_string()) {
+        target.where = StringOf(node, what);
+        if (std::get<std::string>(target.where).empty())
+            throw ScenarioError{LineOf(node), what + ": an empty text"};
+    } else if (node.is_integer()) {
+        target.where = static_cast<std::int32_t>(IntegerOf(node, what, 0, 65535));
+    } else if (node.is_array()) {
+        const auto& a = ArrayOf(node, what);
+        if (a.size() != 2) throw ScenarioError{LineOf(node), what + ": a point is [x, y]"};
+        target.where = std::array<std::int32_t, 2>{
+            static_cast<std::int32_t>(IntegerOf(*a.get(0), what, INT32_MIN, INT32_MAX)),
+            static_cast<std::int32_t>(IntegerOf(*a.get(1), what, INT32_MIN, INT32_MAX))};
+    } else {
+        throw ScenarioError{LineOf(node), what + ": a control's text, its id or a point [x, y]"};
+    }
+    return target;
+}
+
+// One input of "window": exactly one of click, text (with into), trackbar, close, image.
+WindowInput ParseWindowInput(TableReader& table) {
+    WindowInput input;
+    const toml::node* click = table.Take("click");
+    auto text = table.String("text");
+    const toml::node* into = table.Take("into");
+    auto trackbar = table.Integer("trackbar", INT32_MIN, INT32_MAX);
+    auto close = table.Bool("close");
+    auto image = table.String("image");
+    auto nth = table.Integer("nth", 1, 1000000);
+    table.Finish();
+    if ((click ? 1 : 0) + (text ? 1 : 0) + (trackbar ? 1 : 0) + (close ? 1 : 0) + (image ? 1 : 0) != 1)
+        throw ScenarioError{table.Line(),
+                            table.Name() + ": give exactly one of click, text, trackbar, close, image"};
+    if (into && !text) table.Fail("into", "belongs to a text");
+    if (text && !into) table.Fail("text", "needs the edit it goes into: into = ...");
+    const toml::node* target = click != nullptr ? click : into;
+    if (target != nullptr) input.target = Target(*target, table.Name() + (click ? " click" : " into"));
+    if (nth) {
+        if (target == nullptr || !std::holds_alternative<std::string>(input.target.where))
+            table.Fail("nth", "counts controls of one text");
+        input.target.nth = static_cast<int>(*nth);
+    }
+    if (click) input.kind = WindowInput::Kind::Click;
+    if (text) {
+        input.kind = WindowInput::Kind::Text;
+        input.text = *text;
+    }
+    if (trackbar) {
+        input.kind = WindowInput::Kind::Trackbar;
+        input.position = static_cast<std::int32_t>(*trackbar);
+    }
+    if (close) {
+        if (!*close) table.Fail("close", "only close = true closes the window");
+        input.kind = WindowInput::Kind::Close;
+    }
+    if (image) {
+        if (!IsSafeRelativePath(*image) || image->size() < 5 ||
+            image->compare(image->size() - 4, 4, ".png") != 0)
+            table.Fail("image", "a relative path of plain components that ends in \".png\"");
+        input.kind = WindowInput::Kind::Image;
+        input.text = *image;
+    }
+    return input;
+}
+
+WindowAction ParseWindow(const toml::node& node, const std::string& what) {
+    WindowAction a;
+    if (node.is_array()) {
+        for (const auto& item : ArrayOf(node, what)) {
+            TableReader table(TableOf(item, what), what);
+            a.inputs.push_back(ParseWindowInput(table));
+        }
+        if (a.inputs.empty()) throw ScenarioError{LineOf(node), what + ": no input"};
+        return a;
+    }
+    TableReader table(TableOf(node, what), what);
+    a.inputs.push_back(ParseWindowInput(table));
+    return a;
+}
+
 template <typename ActionT, typename Reader>
 void ParseInline(TableReader& at, std::string_view key, std::vector<Action>& out, Reader reader) {
     if (const toml::node* node = at.Take(key)) {
@@ -188,6 +269,8 @@ TimelineEntry ParseAt(TableReader& at) {
     if (auto id = at.Integer("traffic_remove", 1, UINT32_MAX))
         out.push_back({TrafficRemoveAction{static_cast<std::uint32_t>(*id)}, at.Line("traffic_remove")});
     if (auto sound = at.Bool("sound")) out.push_back({SoundAction{*sound}, at.Line("sound")});
+    if (const toml::node* window = at.Take("window"))
+        out.push_back({ParseWindow(*window, at.Name() + " window"), at.Line("window")});
     at.Finish();
     if (out.empty()) throw ScenarioError{entry.line, at.Name() + " entry has no action"};
     return entry;

@@ -41,7 +41,9 @@ std::vector<VariableRef> VariablesToCheck(const Scenario& s) {
 
 }  // namespace
 
-class Run {
+// The run flies its frames itself and, while a module's modal window is
+// open, from inside that window's message loop through the host.
+class Run final : public FrameDriver {
 public:
     Run(const Scenario& s, const RunOptions& o, std::ostream& err, double rate, std::uint64_t frames)
         : s_(s),
@@ -73,35 +75,21 @@ public:
         if (!trace_.Open(options_.outDir / "trace.csv", columns))
             return Fail(options_.outDir.string() + ": cannot write trace.csv");
         wallStart_ = std::chrono::steady_clock::now();
+        host_.SetFrameDriver(this);
         return std::nullopt;
     }
 
     int Execute() {
         if (const std::optional<int> failed = Begin()) return *failed;
-        for (std::uint64_t n = 0; n < frames_; ++n) Frame(n);
-        return End();
-    }
-
-    void Frame(std::uint64_t n) {
-        const double t = FrameTime(n, rate_);
-        for (const Action* a : timeline_.Due(n, rate_)) {
-            if (auto failure = ApplyAction(*a, host_)) {
-                host_.Events().Add(Event{t, "frame_error", {{"what", *failure}}});
-                progress_.Message(s_.file + ":" + std::to_string(a->line) + ": " + *failure);
-            }
+        while (NextFrame()) {
         }
-        host_.Frame();
-        summary_.frames = n + 1;
-        Record(t);
-        TakeEvents();
-        Check(checks_.DueAfter(n, frames_, rate_), t);
-        TakeEvents();
-        progress_.Update(FrameTime(n + 1, rate_), n + 1);
+        return End();
     }
 
     // The checks still due, the host stopped and the record closed: the exit code.
     int End() {
-        if (summary_.frames == 0) {
+        host_.SetFrameDriver(nullptr);
+        if (frames_ == 0) {
             TakeEvents();
             Check(checks_.Rest(), 0.0);
         }
@@ -113,6 +101,19 @@ public:
         return Finish(summary_.checksFailed > 0 ? 1 : 0);
     }
 
+    bool NextFrame() override {
+        if (next_ >= frames_) return false;
+        const double t = FrameTime(next_, rate_);
+        for (const Action* a : timeline_.Due(next_, rate_)) {
+            if (auto failure = ApplyAction(*a, host_)) {
+                host_.Events().Add(Event{t, "frame_error", {{"what", *failure}}});
+                progress_.Message(s_.file + ":" + std::to_string(a->line) + ": " + *failure);
+            }
+        }
+        host_.Frame();
+        return true;
+    }
+
 private:
     static HostConfig Config(const Scenario& s, const RunOptions& o, double rate) {
         HostConfig c = s.host;
@@ -120,6 +121,17 @@ private:
         c.rate = rate;
         if (!o.flightModel.empty()) c.flightModelOverride = o.flightModel;
         return c;
+    }
+
+    void FrameEnded() override {
+        const std::uint64_t n = next_++;
+        const double t = FrameTime(n, rate_);
+        summary_.frames = n + 1;
+        Record(t);
+        TakeEvents();
+        Check(checks_.DueAfter(n, frames_, rate_), t);
+        TakeEvents();
+        progress_.Update(FrameTime(n + 1, rate_), n + 1);
     }
 
     void Record(double t) {
@@ -195,6 +207,7 @@ private:
     std::vector<double> values_;
     std::set<std::size_t> nanReported_;
     std::uint64_t nextRow_ = 0;
+    std::uint64_t next_ = 0;  // the frame about to be flown
     std::chrono::steady_clock::time_point wallStart_;
 };
 
@@ -244,7 +257,7 @@ bool SteppedRun::Begin() {
     return !failed_;
 }
 
-void SteppedRun::Frame() { run_->Frame(next_++); }
+bool SteppedRun::Frame() { return run_->NextFrame(); }
 
 int SteppedRun::End() { return failed_ ? *failed_ : run_->End(); }
 

@@ -39,14 +39,13 @@ public:
     SteppedRun& operator=(const SteppedRun&) = delete;
     // Starts the host and opens the record; false when the run cannot fly.
     bool Begin();
-    // The next frame, within the duration.
-    void Frame();
+    // The next frame; false (and no frame) once the duration is flown.
+    bool Frame();
     // Stops the host and closes the record: the exit code RunScenario gives.
     int End();
 
 private:
     std::unique_ptr<Run> run_;
-    std::uint64_t next_ = 0;
     std::optional<int> failed_;
 };
 

@@ -83,12 +83,15 @@ struct TrafficRemoveAction {
 struct SoundAction {
     bool on = true;
 };
+struct WindowAction {
+    std::vector<WindowInput> inputs;  // in order
+};
 
 // The alternatives in the order actions of one [[at]] entry are applied.
 using ActionBody =
     std::variant<SetAction, PinAction, UnpinAction, ClickAction, KeyAction, SimEventAction, PauseAction,
                  MenuAction, ClientDataAction, CameraAction, ControllerAction, KeyboardAction, RestartAction,
-                 TrafficAddAction, TrafficRemoveAction, SoundAction>;
+                 TrafficAddAction, TrafficRemoveAction, SoundAction, WindowAction>;
 
 struct Action {
     ActionBody body;

@@ -69,4 +69,10 @@ bool SimConnectServer::HasConnection(const std::string& clientName) const {
     return impl_->FindByName(clientName) != nullptr;
 }
 
+std::pair<simconnect::DispatchProc, void*> SimConnectServer::Procedure(const std::string& clientName) const {
+    const sc::Connection* c = impl_->FindByName(clientName);
+    if (c == nullptr) return {nullptr, nullptr};
+    return {c->dispatch, c->context};
+}
+
 }  // namespace simhost

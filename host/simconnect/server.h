@@ -8,10 +8,13 @@
 // that call only and starts with its total size. What a client call or a
 // simulator-side call queues waits for the next Dispatch, and so does
 // everything a dispatch procedure causes while Dispatch runs (its own
-// requests, a client-data write it makes, events it sends): no procedure is
-// ever entered again from inside itself, and a Dispatch called from a
-// procedure returns at once. A connection without a procedure keeps its
-// messages until it has one.
+// requests, a client-data write it makes, events it sends). No procedure is
+// ever entered again from inside itself: a procedure that runs a modal loop,
+// inside which the simulator goes on with its frames, gets nothing until it
+// returns, while a Dispatch from inside that loop first delivers to the
+// other connections what the suspended Dispatch still held for them, then
+// serves them as usual. A connection without a procedure keeps its messages
+// until it has one.
 //
 // Every client call given a null or closed handle returns kFail and does
 // nothing; so do calls with bad sizes or null data.
@@ -202,6 +205,9 @@ public:
     // carries the object id as requested (0 for the user aircraft), entry 1
     // of 1; data of an object that no longer exists is not sent.
     void Dispatch(bool simFrame);
+    // The deliveries of the Dispatches suspended in a procedure's modal loop,
+    // to the connections they had not reached yet.
+    void FinishSuspendedDispatches();
     // A system event to every client that subscribed to it ("SimStart",
     // "Pause", "Sound", "SimStop", "View", "PositionChanged", "CrashReset";
     // names compare case-insensitively): EVENT with UNKNOWN_GROUP, the
@@ -239,10 +245,16 @@ public:
     void CreateAreaOutside(const std::string& area, std::uint32_t size);
     // The stored value that RequestSystemState("DialogMode") answers with.
     void SetDialogMode(std::uint32_t value);
+    // While refused, SetSystemState("DialogMode") is journalled but the
+    // stored value stays 0: the simulator does not go into dialog mode.
+    void RefuseDialogMode(bool refused);
     std::uint32_t DialogMode() const;
 
     // ---- inspection ----
     bool HasConnection(const std::string& clientName) const;
+    // A client's dispatch procedure and its context (null when it has none),
+    // for tests that hand it a message the server would not send now.
+    std::pair<simconnect::DispatchProc, void*> Procedure(const std::string& clientName) const;
     std::vector<std::string> MenuItems() const;  // texts, in the order the menu shows them
     // Bytes of a named area; empty when there is none.
     std::vector<std::uint8_t> AreaBytes(const std::string& area) const;

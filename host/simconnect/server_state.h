@@ -179,6 +179,19 @@ struct MenuItem {
     std::optional<std::uint32_t> parent;  // a sub-item's parent event id
 };
 
+// One Dispatch: the messages it took from each connection and how far it
+// has come. A procedure that runs a modal loop suspends it; the next
+// Dispatch, from inside that loop, first delivers the rest of it.
+struct DispatchPass {
+    std::uint64_t serial = 0;
+    bool simFrame = false;
+    // The connections it serves with the messages it took from each. The
+    // server keeps a pass for each depth of nesting from one Dispatch to the
+    // next, so that a frame allocates nothing for it.
+    RecycledList<std::pair<Connection*, Messages>> batch;
+    std::size_t next = 0;
+};
+
 struct ServerState {
     explicit ServerState(SimConnectWorld& w) : world(w) {}
 
@@ -190,21 +203,31 @@ struct ServerState {
     std::size_t opened = 0;
     bool openFails = false;
     std::uint64_t dispatchSerial = 0;  // number of the current or last Dispatch
-    bool dispatching = false;
+    std::vector<DispatchPass*> passes;  // the Dispatches under way, outermost first
+    // Connections whose procedure runs now (innermost last): they get no
+    // message until it returns.
+    std::vector<const Connection*> inProcedure;
     std::vector<MenuItem> menu;  // in display order: each item, then its sub-items
     std::map<std::string, Area> areas;
     std::uint32_t dialogMode = 0;
+    bool dialogModeRefused = false;  // SetSystemState("DialogMode") leaves it at 0
     SimConnectJournal journal;
-    // Dispatch's own lists, kept from frame to frame so that a frame
-    // allocates nothing: the connections it serves with the messages queued
-    // for each, the data due in one phase, and the bytes of one data block.
-    std::vector<std::pair<Connection*, Messages>> serving;
-    Messages due;
+    // Kept from frame to frame so that a frame allocates nothing: a pass
+    // for each depth of Dispatches under way, the lists the data due in one
+    // phase is built in (one for each delivery under way, so that a Dispatch
+    // from inside a procedure never refills one still being delivered), and
+    // the bytes of one data block.
+    std::vector<std::unique_ptr<DispatchPass>> passPool;
+    std::vector<std::unique_ptr<Messages>> dueLists;
+    std::size_t duesInUse = 0;
     Bytes packed;
 
     // The open connection of a handle; null for null, closed or foreign ones.
     Connection* Find(simconnect::HANDLE handle) const;
     bool IsOpen(const Connection* connection) const;
+    bool InProcedure(const Connection* connection) const {
+        return std::find(inProcedure.begin(), inProcedure.end(), connection) != inProcedure.end();
+    }
     // The first open connection of a client name.
     const Connection* FindByName(const std::string& name) const;
     static simconnect::HANDLE HandleOf(const Connection* connection);

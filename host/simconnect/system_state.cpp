@@ -31,12 +31,17 @@ HRESULT SimConnectServer::SetSystemState(simconnect::HANDLE handle, const char* 
     sc::ServerState& s = *impl_;
     sc::Connection* c = s.Find(handle);
     if (c == nullptr || state == nullptr || !sc::EqualsNoCase(state, kDialogMode)) return kFail;
-    s.dialogMode = integerValue;
+    s.dialogMode = s.dialogModeRefused ? 0 : integerValue;
     s.journal.systemStates.push_back({s.world.SimTime(), c->name, kDialogMode, integerValue});
     return kOk;
 }
 
 void SimConnectServer::SetDialogMode(std::uint32_t value) { impl_->dialogMode = value; }
+
+void SimConnectServer::RefuseDialogMode(bool refused) {
+    impl_->dialogModeRefused = refused;
+    if (refused) impl_->dialogMode = 0;
+}
 
 std::uint32_t SimConnectServer::DialogMode() const { return impl_->dialogMode; }
 

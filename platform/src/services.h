@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/host_services.h"
+#include "platform/window_services.h"
 
 namespace platform::detail {
 
@@ -33,6 +34,21 @@ bool CallHostVoid(Args... args) {
     if (s == nullptr || s->*Member == nullptr) return false;
     (s->*Member)(s->ctx, args...);
     return true;
+}
+
+// The same for the window system's entries (HostServices::windows).
+template <auto Member, typename R, typename... Args>
+R CallWindowsOr(R fallback, Args... args) {
+    const HostServices* s = Services();
+    if (s == nullptr || s->windows == nullptr || s->windows->*Member == nullptr) return fallback;
+    return static_cast<R>((s->windows->*Member)(s->ctx, args...));
+}
+
+template <auto Member, typename... Args>
+void CallWindowsVoid(Args... args) {
+    const HostServices* s = Services();
+    if (s != nullptr && s->windows != nullptr && s->windows->*Member != nullptr)
+        (s->windows->*Member)(s->ctx, args...);
 }
 
 }  // namespace platform::detail

@@ -1,13 +1,15 @@
-// What the host installs for the cockpit's camera and click sounds: the
-// simulator-wide cameras.cfg and the 45 click WAVs, each unless the
-// scenario gives its own.
+// What the host installs for the cockpit's camera and sounds: the
+// simulator-wide cameras.cfg, the 45 click WAVs and the gear warning tone,
+// each unless the scenario gives its own.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
 
 #include "host/devices/click_sounds.h"
+#include "host/devices/system_sounds.h"
 #include "host/devices/wav.h"
 #include "host/world/config/cameras_config.h"
 #include "tests/host/test_host.h"
@@ -37,15 +39,36 @@ TEST(CockpitFiles, TheBuiltInCamerasAndFortyFiveDistinctClicks) {
     EXPECT_EQ(images.size(), 45u);
 }
 
+// One second of 250 Hz, on for 100 ms and off for 100 ms: it loops without a seam.
+TEST(CockpitFiles, TheGearWarningToneIsInterruptedFiveTimesASecond) {
+    test::TempDir dir;
+    Host host(test::FixtureConfig(dir.Path()));
+    ASSERT_TRUE(host.Start(nullptr));
+    const std::string bytes = ReadText(host.SimRoot() / kWarningToneFile);
+    WavInfo wav;
+    ASSERT_TRUE(ParseWav(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &wav));
+    EXPECT_EQ(wav.sampleRate, 11025u);
+    EXPECT_EQ(wav.channels, 1u);
+    EXPECT_EQ(wav.Seconds(), 1.0);
+    std::vector<std::int16_t> samples(11025);
+    std::memcpy(samples.data(), bytes.data() + bytes.size() - wav.dataSize, wav.dataSize);
+    int risingCrossings = 0;
+    for (std::size_t i = 1; i < 1102; ++i) risingCrossings += samples[i - 1] <= 0 && samples[i] > 0 ? 1 : 0;
+    EXPECT_EQ(risingCrossings, 25);  // 250 Hz for 100 ms
+    for (std::size_t i = 1103; i < 2205; ++i) ASSERT_EQ(samples[i], 0) << i;
+    EXPECT_NE(samples[2205 + 11], 0);  // on again at 200 ms
+}
+
 TEST(CockpitFiles, AScenariosFilesReplaceThem) {
     test::TempDir dir;
     HostConfig c = test::FixtureConfig(dir.Path());
     c.roamingFiles = {{"lockheed martin/prepar3d v4/CAMERAS.CFG", {'y'}}};
-    c.simFiles = {{std::string(kClickSoundFolder) + "/" + kClickSoundNames[3], {'z'}}};
+    c.simFiles = {{std::string(kClickSoundFolder) + "/" + kClickSoundNames[3], {'z'}}, {kWarningToneFile, {'w'}}};
     Host host(c);
     ASSERT_TRUE(host.Start(nullptr));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "roaming" / kCamerasConfigPath));
     EXPECT_EQ(ReadText(host.SimRoot() / kClickSoundFolder / kClickSoundNames[3]), "z");
+    EXPECT_EQ(ReadText(host.SimRoot() / kWarningToneFile), "w");
 }
 
 // The module finds its click sounds from the simulator's current directory,

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "tests/scenarios/flight_trace.h"
+#include "tests/support/read_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -164,3 +166,23 @@ TEST_F(Flights, ARestartOnTheTakeOffRollRollsOnWithoutSlowingDown) {
 }
 
 }  // namespace
+
+// The configuration menu picked from the Add-ons menu: the window's changes
+// are in force from Save on and kept in PRXCM.ini, and the simulation ran
+// on, a trace row every quarter second, while the window was open.
+TEST_F(Flights, TheFailureSettingsAreSavedAndInForce) {
+    const Flight f = Fly("failure_settings");
+    ASSERT_EQ(f.rows.size(), 20u);
+    for (std::size_t i = 0; i < f.rows.size(); ++i) EXPECT_EQ(f.rows[i][0], 0.25 * static_cast<double>(i));
+    EXPECT_EQ(f.Max("L:ICING", 0.0, 2.0), 0.0);
+    EXPECT_EQ(f.Min("L:ICING", 2.25, 4.75), 1.0);
+    EXPECT_EQ(f.At("L:REALISM", 4.75), 0.7);
+    EXPECT_EQ(f.At("L:PW_DMG_TIME", 4.75), 75.0);
+    const std::string file =
+        test_support::ReadFile(dir_.Path() / "out/appdata/QENTA/Configurations/ZR5B/PRXCM.ini");
+    EXPECT_TRUE(file.starts_with("REALISM=0.7\r\nBIRDS=0\r\nICING=1\r\nLG_EFFECTS=0\r\n")) << file;
+    EXPECT_NE(file.find("\r\nPW_DMG_OPT=2\r\nPW_DMG_LVL=2\r\nPW_DMG_TIME=75\r\n"), std::string::npos);
+    EXPECT_EQ(file.substr(file.size() - 16), "\r\nSAS_DMG_TIME=0");
+    EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "out/failure_settings.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "out/ZR5BPRXCM_1.png"));
+}

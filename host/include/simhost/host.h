@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/types.h"
@@ -29,6 +30,8 @@ struct Withhold {
     bool window = false;       // provider without the window service
     bool simconnect = false;   // Open fails
     bool sound = false;        // provider without the sound service
+    bool activationContext = false;  // no activation context can be made (CreateActCtx fails)
+    bool dialogMode = false;         // the simulator does not go into dialog mode ("DialogMode" stays 0)
 };
 
 struct StartState {
@@ -136,6 +139,9 @@ struct HostConfig {
     std::uint16_t sim1MinorVersion = 4;          // "sim1.dll" file version 4.<minor>
     std::uint32_t processClockStartMs = 100000;  // the process clock before the first frame
     bool com25kHzCompletion = true;              // COM standby BCD ending in 2 or 7 adds 5 kHz
+    // The simulator's main window (left, top, width, height) and the screen, in pixels.
+    std::array<std::int32_t, 4> mainWindow{0, 0, 1920, 1080};
+    std::array<std::int32_t, 2> screen{1920, 1080};
 };
 
 struct ControllerInput {
@@ -163,6 +169,35 @@ struct KeyboardInput {
     bool ctrl = false, alt = false, shift = false;
 };
 
+// Where a window input goes: the control with this text (the nth such, from
+// 1, in the order made), with this control id, or at this point of the
+// window's client area (the topmost control there).
+struct ControlTarget {
+    std::variant<std::string, std::int32_t, std::array<std::int32_t, 2>> where;
+    int nth = 1;
+};
+
+// One input of the user's on the open window (scenario "window").
+struct WindowInput {
+    enum class Kind { Click, Text, Trackbar, Close, Image } kind = Kind::Click;
+    ControlTarget target;       // Click and Text
+    std::string text;           // Text: what is typed, replacing the edit's text; Image: the file in DIR
+    std::int32_t position = 0;  // Trackbar
+};
+
+// Who flies the frames: the scenario runner. A module's modal window runs
+// its own message loop inside the frame that opened it; from inside that
+// loop the host ends the frame and asks for the next ones, so the
+// simulation goes on while the window is open.
+class FrameDriver {
+public:
+    virtual ~FrameDriver() = default;
+    // A frame has ended: its record and checks are the driver's.
+    virtual void FrameEnded() = 0;
+    // Applies the next frame's actions and calls Host::Frame(); false when the run is over.
+    virtual bool NextFrame() = 0;
+};
+
 class Host {
 public:
     explicit Host(HostConfig config);
@@ -178,10 +213,15 @@ public:
     // One frame of dt = 1/rate, in the fixed order: actions are the caller's,
     // then the world (unless paused), gauge callbacks, SimConnect, recorders.
     void Frame();
-    // Module stop then start of the gauge modules, in the same load.
+    // Module stop then start of the gauge modules, in the same load. Asked
+    // for while a module's modal window runs (from a frame flown inside its
+    // message loop), it waits until that window has ended.
     void RestartModules();
-    // Module stop and unload of every module.
+    // Module stop and unload of every module (deferred in the same way).
     void Stop();
+    // The driver the host asks for frames from inside a modal loop; null:
+    // none, and a modal window is asked to close as soon as it waits for input.
+    void SetFrameDriver(FrameDriver* driver);
 
     double Time() const;                 // simulated seconds of the frame about to run
     std::uint64_t FrameCount() const;
@@ -207,12 +247,18 @@ public:
     bool AddTraffic(const TrafficObject& object);
     // It leaves, then "ObjectRemoved" follows; false when there is none.
     bool RemoveTraffic(std::uint32_t id);
+    // False when there is no such item, or the simulator's main window is
+    // disabled (a modal window is open) so that its menu takes no input.
     bool PickMenu(const std::string& text);
     bool WriteClientData(const std::string& area, std::uint32_t offset, const std::vector<std::uint8_t>& bytes,
                          const std::string& writer = "outside tool");
     void Camera(const CameraInput& camera);
     void Controller(const ControllerInput& input);
     void Keyboard(const KeyboardInput& input);
+    // Posts the input to the most recently opened module window, which reads
+    // it in its message loop; false with the reason when no window is open or
+    // it has no such control.
+    bool Window(const WindowInput& input, std::string* failure);
 
     // Observation.
     EventLog& Events();

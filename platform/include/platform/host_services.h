@@ -16,6 +16,8 @@
 
 namespace platform {
 
+struct WindowServices;  // platform/window_services.h
+
 constexpr std::uint32_t kHostServicesVersion = 1;
 
 enum class HostFolder : std::int32_t { LocalAppData = 0, RoamingAppData = 1, SimulatorRoot = 2 };
@@ -148,6 +150,9 @@ struct HostServices {
 
     // ---- random numbers ----
     std::uint32_t randomSeed;  // the seed of crt::rand at module load
+
+    // ---- windows, controls, painting and activation contexts ----
+    const WindowServices* windows;  // null: no window can be made
 };
 
 // ZR5B_mod gets no ImportTable: the host program exports this function, and

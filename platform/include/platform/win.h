@@ -75,6 +75,13 @@ bool CloseHandle(HANDLE handle);
 std::uint32_t GetTickCount();        // process clock, milliseconds
 std::uint64_t GetTickCount64();
 void Sleep(std::uint32_t milliseconds);
+// The calendar clock (crt::time) broken down: in UTC, or in the local time
+// zone (the process's TZ). Whole seconds; milliseconds are 0.
+struct SystemTime {
+    std::uint16_t year, month, dayOfWeek, day, hour, minute, second, milliseconds;
+};
+void GetSystemTime(SystemTime* time);
+void GetLocalTime(SystemTime* time);
 
 // ---- GDI+ ------------------------------------------------------------------
 // Starts the imaging library for the process (nothing here draws with it).

@@ -3,3 +3,4 @@
 StandbyAdiState g_standbyAdi[2] = {{0}, {1}};
 InstrumentState g_instruments{};
 WarningToneState g_warningTone{};
+PowerFeedState g_powerFeed{};

@@ -36,7 +36,16 @@ struct LightingState {
     double canopyPowerA = 0.0;            // bus 1
     double canopyPowerB = 0.0;            // bus 3
     double bus4 = 0.0;                    // only the power feed's own change test reads it
-    std::uint8_t allLightsOverride = 0;   // the simulator's all-lights toggle
+    std::uint8_t allLightsOverride = 0;   // the simulator's all-lights toggle, until flood power returns
+    std::uint8_t allLightsOn = 0;         // the all-lights toggle's own state
 };
 
 extern LightingState g_lighting;
+
+// The exterior lights' supply, copied every frame by the power feed: bus 0
+// and bus 3. The switches come with the exterior lights.
+struct ExteriorLightState {
+    double power[2] = {};
+};
+
+extern ExteriorLightState g_exteriorLights;

@@ -90,8 +90,9 @@ struct IffPanelState {
 
 extern IffPanelState g_iffPanel;
 
-// The TACAN receiver's control heads, one per seat (front, rear), and the
-// seat that tunes it. The receiver's own fields come with the receiver.
+// The TACAN receiver's control heads, one per seat (front, rear), the seat
+// that tunes it, what it receives and its supply. The receiver's station
+// table and ident come with the receiver.
 struct TacanState {
     std::int32_t mode[2] = {};     // function selector 0..4
     std::int32_t channel[2] = {};
@@ -100,6 +101,13 @@ struct TacanState {
     std::uint8_t lampButton[2] = {};  // held from the press until the release
     std::int32_t commandingSeat = 0;  // toggled with the NAV transfer switch
     std::uint8_t override = 0;        // the rear cockpit's COM/NAV override
+    double radial = 0.0;   // degrees: magnetic radial of the aircraft from the station
+    double bearing = 0.0;  // degrees: magnetic bearing from the aircraft to the station
+    double dme = 0.0;      // nautical miles: slant range
+    std::uint8_t received = 0;  // a station is received
+    std::uint8_t dmeValid = 0;  // dme is a measured distance
+    double supplyPowerA = 0.0;  // the TACAN works only while both are above 0
+    double supplyPowerB = 0.0;
 };
 
 extern TacanState g_tacan;

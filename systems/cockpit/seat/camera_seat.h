@@ -35,6 +35,9 @@ struct CameraSeatState {
 
 extern CameraSeatState g_cameraSeat;
 
+// The current seat is the rear one.
+inline bool EyeInRearSeat() { return g_cameraSeat.eyePosition.z < kFrontSeatMinZ; }
+
 // Per simulation frame while ZR5B_mod is bound, before input polling.
 void UpdateCameraSeat();
 // The current camera's definition from the simulator's and then the

@@ -10,10 +10,14 @@ constexpr float kOverrideLevel = 50.0f;
 
 }  // namespace
 
+// The toggle keeps its own state: the override that lets unpowered flood
+// lights show the knobs ends with flood power, and the toggle must still
+// switch the knobs off again.
 void ToggleAllCockpitLights() {
     LightingState& lighting = g_lighting;
-    lighting.allLightsOverride = lighting.allLightsOverride != 0 ? 0 : 1;
-    const float level = lighting.allLightsOverride != 0 ? kOverrideLevel : 0.0f;
+    lighting.allLightsOn = lighting.allLightsOn != 0 ? 0 : 1;
+    lighting.allLightsOverride = lighting.allLightsOn;
+    const float level = lighting.allLightsOn != 0 ? kOverrideLevel : 0.0f;
     for (float& knob : lighting.knobs) knob = level;
     for (int k = 0; k < kLightKnobs; ++k) WriteLVar(kLightKnobVariables[k], lighting.knobs[k]);
 }

@@ -1,5 +1,6 @@
 // Module stop: releases only what exists, in the reverse spirit of module
 // start; the gauge system may start the module again in the same load.
+#include "systems/cockpit/instruments/power_feed.h"
 #include "systems/cockpit/instruments/warning_tone.h"
 #include "systems/cockpit/panel/warning_light_plugin.h"
 #include "systems/cockpit/radios/radio_sounds.h"
@@ -21,6 +22,7 @@ void ModuleDeinit() {
     ReleaseRadioSounds();
     ReleaseTacanIdentSound();
     UnloadFlightModelModule();
+    ResetPowerFeed();
     ShutdownPdk();
 
     if (lc.simConnect) {

@@ -201,6 +201,58 @@ TEST(ScenarioParser, ReadsTrafficArrivalsDeparturesAndTheSound) {
               "s.toml:3: [[at]] sound: expected a boolean, got an integer");
 }
 
+TEST(ScenarioParser, ReadsWindowInputsAndTheirWithholdKeys) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(
+        ParseScenario("[withhold]\nactivation_context = true\ndialog_mode = true\n"
+                      "[[at]]\nt = 2.0\nwindow = [{ click = \"High\", nth = 8 }, { click = 12 }, "
+                      "{ text = \"75\", into = [310, 530] }, { trackbar = 7 }, { close = true }, "
+                      "{ image = \"w/after.png\" }]\n"
+                      "[[at]]\nt = 3.0\nwindow = { click = [20, 250] }\n",
+                      "t.toml", &s, &error))
+        << error;
+    EXPECT_TRUE(s.host.withhold.activationContext);
+    EXPECT_TRUE(s.host.withhold.dialogMode);
+    const auto& inputs = As<WindowAction>(s.timeline.at(0).actions.at(0)).inputs;
+    ASSERT_EQ(inputs.size(), 6u);
+    using Kind = WindowInput::Kind;
+    EXPECT_EQ(inputs[0].kind, Kind::Click);
+    EXPECT_EQ(std::get<std::string>(inputs[0].target.where), "High");
+    EXPECT_EQ(inputs[0].target.nth, 8);
+    EXPECT_EQ(std::get<std::int32_t>(inputs[1].target.where), 12);
+    EXPECT_EQ(inputs[2].kind, Kind::Text);
+    EXPECT_EQ(inputs[2].text, "75");
+    EXPECT_EQ(std::get<1>(std::get<std::array<std::int32_t, 2>>(inputs[2].target.where)), 530);
+    EXPECT_EQ(inputs[3].kind, Kind::Trackbar);
+    EXPECT_EQ(inputs[3].position, 7);
+    EXPECT_EQ(inputs[4].kind, Kind::Close);
+    EXPECT_EQ(inputs[5].kind, Kind::Image);
+    EXPECT_EQ(inputs[5].text, "w/after.png");
+    EXPECT_EQ(As<WindowAction>(s.timeline.at(1).actions.at(0)).inputs.size(), 1u);
+
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"window = { click = \"Save\", close = true }",
+         "give exactly one of click, text, trackbar, close, image"},
+        {"window = { text = \"1\" }", "[[at]] window text: needs the edit it goes into: into = ..."},
+        {"window = { into = [1, 2], click = 3 }", "[[at]] window into: belongs to a text"},
+        {"window = { click = 3, nth = 2 }", "[[at]] window nth: counts controls of one text"},
+        {"window = { close = false }", "[[at]] window close: only close = true closes the window"},
+        {"window = { image = \"../x.png\" }", "[[at]] window image: a relative path of plain components"},
+        {"window = { image = \"x.txt\" }", "[[at]] window image: a relative path of plain components"},
+        {"window = { click = [1] }", "[[at]] window click: a point is [x, y]"},
+        {"window = { click = \"\" }", "[[at]] window click: an empty text"},
+        {"window = []", "[[at]] window: no input"},
+        {"window = { press = 1 }", "unknown key 'press' in [[at]] window"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(ErrorOf(std::string("[[at]]\nt = 1\n") + c.text + "\n").find(c.error), std::string::npos)
+            << c.text;
+}
+
 TEST(ScenarioParser, UnknownKeyInAnyTableNamesFileLineAndKey) {
     const struct {
         const char* text;

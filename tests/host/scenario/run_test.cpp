@@ -164,3 +164,37 @@ TEST_F(Program, ActionsChecksAndNanReachTheRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The configuration window picked from the menu and never closed: the run
+// goes on with it open, a restart asked for meanwhile waits for the window,
+// the host closes it when the frames run out, and inputs with no window
+// open are the run's errors.
+TEST_F(Program, AWindowLeftOpenLetsTheRunGoOnAndEnd) {
+    const std::string file = Scenario("w.toml",
+                                      "[run]\nduration = 3\nrate = 8\n[record]\nvars = [\"L:ICING\"]\n"
+                                      "[[at]]\nt = 0.5\nwindow = { click = \"Icing\" }\n"
+                                      "[[at]]\nt = 1\nmenu = \"ZR-5B PRX Configuration Menu\"\n"
+                                      "[[at]]\nt = 1.5\nmodule = \"restart\"\nwindow = [{ trackbar = 5 }, { "
+                                      "click = \"Icing\" }, { click = \"Save\" }]\n"
+                                      "[[expect]]\nt = \"end\"\nvar = \"L:ICING\"\nvalue = 1\n");
+    const fs::path out = dir_ / "out";
+    ASSERT_EQ(Run("run " + file + " --out " + out.string() + " --quiet"), 0) << err_;
+    EXPECT_EQ(Lines(Read(out / "trace.csv")).size(), 25u);  // a row for every frame, the window open or not
+    const auto events = Lines(Read(out / "events.jsonl"));
+    std::vector<std::string> seen;
+    for (const auto& e : events)
+        for (const char* what : {"\"what\":\"window: no window is open\"", "\"action\":\"ended_by_host\"",
+                                 "\"action\":\"close\"", "\"phase\":\"stop\"", "\"phase\":\"start\""})
+            if (e.find(what) != std::string::npos) seen.push_back(what);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"\"phase\":\"start\"", "\"phase\":\"start\"",
+                                        "\"what\":\"window: no window is open\"",
+                                        "\"action\":\"ended_by_host\"", "\"action\":\"close\"",
+                                        "\"phase\":\"stop\"", "\"phase\":\"stop\"", "\"phase\":\"start\"",
+                                        "\"phase\":\"start\"", "\"phase\":\"stop\"", "\"phase\":\"stop\""}));
+    EXPECT_TRUE(fs::exists(out / "appdata/QENTA/Configurations/ZR5B/PRXCM.ini"));
+}
+
+}  // namespace

@@ -29,6 +29,7 @@ std::string Label(const Action& a) {
             return "traffic_remove " + std::to_string(x.id);
         }
         std::string operator()(const SoundAction& x) { return x.on ? "sound on" : "sound off"; }
+        std::string operator()(const WindowAction& x) { return "window " + std::to_string(x.inputs.size()); }
     } label;
     return std::visit(label, a.body);
 }

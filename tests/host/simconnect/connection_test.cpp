@@ -172,3 +172,57 @@ TEST_F(ServerTest, SystemEventsGoToEachSubscriberWithItsOwnId) {
 
 }  // namespace
 }  // namespace simhost::testing
+
+namespace simhost::testing {
+namespace {
+
+// A procedure that runs a modal loop, inside which the simulator goes on
+// dispatching: the connections after it get what this Dispatch held for
+// them first, every other connection is served as usual, and the modal
+// one gets nothing until it returns, then everything in order.
+TEST(SimConnectConnection, ADispatchFromInsideAModalProcedureServesTheOthers) {
+    FakeWorld world;
+    SimConnectServer server(world);
+    Recorder first, modal, last;
+    std::vector<std::string> order;
+    HANDLE handles[3];
+    Recorder* clients[3] = {&first, &modal, &last};
+    const char* names[3] = {"first", "modal", "last"};
+    for (int i = 0; i < 3; ++i) {
+        handles[i] = clients[i]->Connect(server, names[i]);
+        ASSERT_EQ(server.SubscribeToSystemEvent(handles[i], 10 + i, "Pause"), kOk);
+        clients[i]->onMessage = [&order, name = std::string(names[i])](const simconnect::Recv& m) {
+            if (m.id == simconnect::RECV_ID_EVENT)
+                order.push_back(name + " " +
+                                std::to_string(static_cast<const simconnect::RecvEvent&>(m).data));
+        };
+    }
+    server.Dispatch(true);  // the OPENs
+    bool inLoop = false;
+    modal.onMessage = [&](const simconnect::Recv& m) {
+        if (m.id != simconnect::RECV_ID_EVENT) return;
+        const std::uint32_t data = static_cast<const simconnect::RecvEvent&>(m).data;
+        order.push_back("modal " + std::to_string(data));
+        if (data != 1 || inLoop) return;
+        inLoop = true;
+        server.FinishSuspendedDispatches();  // the frame that opened the loop ends
+        order.push_back("frame 2");
+        server.PostSystemEvent("Pause", 2);
+        server.Dispatch(true);
+        order.push_back("frame 3");
+        server.PostSystemEvent("Pause", 3);
+        server.Dispatch(true);
+        inLoop = false;
+    };
+    server.PostSystemEvent("Pause", 1);
+    server.PostSystemEvent("Pause", 11);
+    server.Dispatch(true);
+    order.push_back("frame 4");
+    server.Dispatch(true);
+    EXPECT_EQ(order, (std::vector<std::string>{"first 1", "first 11", "modal 1", "last 1", "last 11",
+                                               "frame 2", "first 2", "last 2", "frame 3", "first 3", "last 3",
+                                               "modal 11", "frame 4", "modal 2", "modal 3"}));
+}
+
+}  // namespace
+}  // namespace simhost::testing

@@ -48,6 +48,25 @@ TEST_F(ServerTest, DialogModeIsStoredAndAnswered) {
     EXPECT_EQ(server.RequestSystemState(sys, 5, nullptr), kFail);
 }
 
+// A simulator that does not go into dialog mode: the request is journalled,
+// the state stays 0 and the answer says so.
+TEST_F(ServerTest, ARefusedDialogModeStaysZero) {
+    server.SetDialogMode(1);
+    server.RefuseDialogMode(true);
+    EXPECT_EQ(server.DialogMode(), 0u);
+    ASSERT_EQ(server.SetSystemState(sys, "DialogMode", 1, 0.0f, nullptr), kOk);
+    ASSERT_EQ(server.RequestSystemState(sys, 0, "DialogMode"), kOk);
+    server.Dispatch(true);
+    const auto got = client.Take();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].As<simconnect::RecvSystemState>().integerValue, 0u);
+    ASSERT_EQ(server.Journal().systemStates.size(), 1u);
+    EXPECT_EQ(server.Journal().systemStates[0].integerValue, 1u);
+    server.RefuseDialogMode(false);
+    ASSERT_EQ(server.SetSystemState(sys, "DialogMode", 1, 0.0f, nullptr), kOk);
+    EXPECT_EQ(server.DialogMode(), 1u);
+}
+
 TEST_F(ServerTest, TextsAreJournalledUpToTheirFirstZero) {
     struct Case {
         std::vector<char> bytes;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,11 +39,18 @@ protected:
         return ClicksOfFrame();
     }
 
-    // The value of every named variable of the host.
+    // The value of every named variable of the host but those that move on
+    // their own in every frame: the clocks' hour and minute hands, and the
+    // standby attitude indicators and compass, which follow the aircraft.
     std::vector<double> AllNamed() {
+        static const std::set<std::string> kMoving = {"CLOCK_H",       "CLOCK_M",         "CLOCK_H_R",
+                                                      "CLOCK_M_R",     "STBY_ADI_PITCH",  "STBY_ADI_PITCH_R",
+                                                      "STBY_ADI_ROLL", "STBY_ADI_ROLL_R", "MAG_COMP"};
         simhost::NamedVariables& named = host().impl().named;
         std::vector<double> values;
-        for (std::size_t id = 0; id < named.Count(); ++id) values.push_back(named.Get(static_cast<std::int32_t>(id)));
+        for (std::size_t id = 0; id < named.Count(); ++id)
+            if (kMoving.count(named.Name(static_cast<std::int32_t>(id))) == 0)
+                values.push_back(named.Get(static_cast<std::int32_t>(id)));
         return values;
     }
 };

@@ -83,3 +83,33 @@ TEST_F(KeyEventHookTest, TheBarometricKeySetsBothAltimeters) {
 }
 
 }  // namespace
+
+// The course and heading-bug keys turn both seats' HSIs, wrapping at 360 to
+// 0 (the knobs show 1 to 360); each knob click after them shows where the
+// key left its seat's dial.
+TEST_F(KeyEventHookTest, TheCourseAndHeadingKeysTurnBothHsis) {
+    const auto click = [&](std::uint32_t event) {
+        host().Click(event, false);
+        host().Frame();
+    };
+    click(0x1107E);             // front course down: 359
+    click(0x110F5);             // rear course down: 359
+    host().KeyEvent(65663, 0);  // course up: both 0
+    click(0x1107F);
+    click(0x110F6);
+    EXPECT_EQ(L("HSI_CRS"), 1.0);
+    EXPECT_EQ(L("HSI_CRS_R"), 1.0);
+    host().KeyEvent(65662, 0);  // course down: both 0, then 359
+    host().KeyEvent(65662, 0);
+    click(0x1107F);
+    EXPECT_EQ(L("HSI_CRS"), 360.0);
+
+    host().KeyEvent(65880, 0);  // heading bug down: both 359
+    click(0x11081);             // front heading up: 360
+    host().KeyEvent(65879, 0);  // up: front 1, rear 0
+    click(0x110F8);             // rear heading up: 1
+    EXPECT_EQ(L("HSI_HDG"), 360.0);
+    EXPECT_EQ(L("HSI_HDG_R"), 1.0);
+    click(0x11080);  // front heading down from 1: 360
+    EXPECT_EQ(L("HSI_HDG"), 360.0);
+}
