@@ -165,6 +165,22 @@ TEST_F(Flights, ARestartOnTheTakeOffRollRollsOnWithoutSlowingDown) {
     EXPECT_GT(f.Min(kVerticalSpeed, 30.0, 40.0), 500.0);
 }
 
+// The flaps fail through the failure settings: published at their high
+// level from the first frame in which more than a minute is counted (from
+// 4 s on), jammed where they stood, retracted, whatever the lever does.
+TEST_F(Flights, AFlapFailureScheduledThroughTheSettingsJamsTheFlaps) {
+    const Flight f = Fly("flap_failure");
+    constexpr const char* kFailure = "B:failureState[4]";
+    constexpr const char* kLeftFlap = "A:TRAILING EDGE FLAPS LEFT PERCENT, percent";
+    constexpr const char* kRightFlap = "A:TRAILING EDGE FLAPS RIGHT PERCENT, percent";
+    EXPECT_NEAR(f.At(kLeftFlap, 20.0), 60.0, 0.5);
+    EXPECT_EQ(f.At(kLeftFlap, 40.0), 0.0);
+    EXPECT_EQ(f.Max(kFailure, 0.0, 64.5), 0.0);
+    EXPECT_EQ(f.Min(kFailure, 65.0, 90.0), 2.0);
+    EXPECT_EQ(f.Min("L:FLAP_LEVER", 70.5, 90.0), 1.0);
+    for (const char* flap : {kLeftFlap, kRightFlap}) EXPECT_EQ(f.Max(flap, 65.0, 90.0), 0.0) << flap;
+}
+
 }  // namespace
 
 // The configuration menu picked from the Add-ons menu: the window's changes

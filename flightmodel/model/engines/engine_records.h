@@ -46,6 +46,11 @@ struct EngineState {
     double oilQuantityFactor = 1.0;
     double popStall;        // 0 or 1
     double egtDamageRiseC;  // exhaust temperature rise from bearing damage and fire
+    // Damage progress of the malfunction logic; the failure model and the
+    // hard-landing model start it, the failure model's full reset clears it.
+    double bearingDamage;  // percent 0..100
+    double engineDamaged;  // 0 or 1
+    double engineFire;     // 0 or 1
 };
 
 // The engine model's module-wide values.

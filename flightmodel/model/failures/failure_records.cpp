@@ -6,3 +6,4 @@ HealthFactors g_healthFactors{};
 FailureSchedule g_failureSchedule[kPrxFailureSlots]{};
 FailureEffects g_failureEffects{};
 FailureOptions g_failureOptions{};
+FailureModelState g_failureModel{};

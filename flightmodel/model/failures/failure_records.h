@@ -3,6 +3,8 @@
 // zero at load unless its initial values say otherwise.
 #pragma once
 
+#include "interface/prx_data_block.h"
+
 // Multipliers through which the engines and flight controls scale a few
 // quantities; 1.0 for the life of the module.
 struct HealthFactors {
@@ -15,15 +17,17 @@ struct HealthFactors {
     double rightThrustFactor = 1.0;
 };
 
-// The schedule of one failure system (indexed by PrxFailureSlot).
+// The schedule of one failure system (indexed by PrxFailureSlot). For the
+// engines (PW) the level is the engine accessory level and applied the
+// engine's applied flag.
 struct FailureSchedule {
-    double level;    // 0 none, 1 low, 2 high
-    double applied;  // 1 once the level became damage effects
-    double randomDraw;
+    double level;       // 0 none, 1 low, 2 high
+    double applied;     // 1 once the level became damage effects; no more scheduling then
+    double randomDraw;  // of the rate-driven failure, 1..3608205601; 0 before the first draw
     double previousMode;
-    double countedTime;
-    double targetDrawn;
-    double targetTime;
+    double countedTime;  // s counted towards the failure time
+    double targetDrawn;  // mode 2: 1 once targetTime is drawn
+    double targetTime;   // s
 };
 
 // The damage the failure model sets and the other steps read.
@@ -70,7 +74,20 @@ struct FailureOptions {
     double realisticSystemsOn;
 };
 
+// The failure model's own values between frames.
+struct FailureModelState {
+    double failuresEnabled;  // 1 while REALISM is above 0
+    double flightTime;       // s since failures became enabled, 0..5
+    double secondsElapsed;   // whole seconds of the simulation clock since the previous frame
+    double lastWholeSecond;
+    double resetRequested;  // 1: the next frame clears every failure
+    // Ice accumulations, percent 0..100 (the pitot's is pitotIcePercent).
+    double leftEngineIce, rightEngineIce, airframeIce;
+    double leftIngestionRisk, rightIngestionRisk;
+};
+
 extern HealthFactors g_healthFactors;
-extern FailureSchedule g_failureSchedule[11];  // in PrxFailureSlot order
+extern FailureSchedule g_failureSchedule[kPrxFailureSlots];  // in PrxFailureSlot order
 extern FailureEffects g_failureEffects;
 extern FailureOptions g_failureOptions;
+extern FailureModelState g_failureModel;

@@ -1,17 +1,11 @@
 // The small exports: the data block's address, pause and view. Both
 // notifications go through the bound-export wrappers, so before a
 // successful DLLStart they write nothing.
-#include <cstdio>
-
 #include "flightmodel/model/frame/frame_records.h"
 #include "flightmodel/model/frame/sys_calls.h"
+#include "flightmodel/sound/sound_channels.h"
 #include "interface/mod_exports.h"
 #include "interface/prx_data_block.h"
-#include "interface/sentinels.h"
-
-namespace {
-constexpr int kSoundChannels = 41;
-}  // namespace
 
 // Valid from load on: ZT_ZR5B_SYS asks before DLLStart.
 int GetPRXDATAAddress(void** out) {
@@ -23,11 +17,7 @@ int GetPRXDATAAddress(void** out) {
 // the sound step restores the volumes of the channels it drives.
 int PauseCallback(bool paused) {
     if (!paused) return 0;
-    for (int channel = 1; channel <= kSoundChannels; ++channel) {
-        char name[16];
-        std::snprintf(name, sizeof name, "XMLSND%d_VOL", channel);
-        CallSetLVarValue(name, "enum", sentinel::kSilentVolume);
-    }
+    SilenceAllChannels();
     return 0;
 }
 

@@ -128,11 +128,13 @@ void ResetModel() {
     for (EngineState& e : g_engines) e = {};
     g_engineModel = {};
     g_soundFeedback = {};
+    g_soundState = {};
     g_engineStart = {};
     g_cautionPanel = {};
     g_healthFactors = {};
     for (FailureSchedule& f : g_failureSchedule) f = {};
     g_failureEffects = {};
     g_failureOptions = {};
+    g_failureModel = {};
     g_airDataComputer = {};
 }
