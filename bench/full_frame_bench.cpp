@@ -1,10 +1,12 @@
 // One whole simulator frame in the host with the real ZT_ZR5B_SYS and
-// ZR5B_mod (and the configuration menu's module, idle in flight), flying at
-// 300 kt and 5000 ft: the world, the systems module's gauge callbacks and
-// SimConnect dispatch, and through them the flight-model frame, recorded
-// as zr5b-sim records a run (the default flight's variables read every
-// frame, a trace row every half second, events.jsonl written and the
-// host's journal forgotten after every frame).
+// ZR5B_mod (and the configuration menu's module, idle in flight), in the
+// shipped airborne flight (300 kt at 10000 ft, trimmed, the throttles set
+// to hold the speed, flying level for as long as the benchmark runs): the
+// world, the systems module's gauge callbacks and SimConnect dispatch, and
+// through them the flight-model frame, recorded as zr5b-sim records a run
+// (the default flight's variables read every frame, a trace row every half
+// second, events.jsonl written and the host's journal forgotten after every
+// frame).
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -25,7 +27,7 @@ rate = 60
 
 [start]
 on_ground = false
-altitude = 5000.0
+altitude = 10000.0
 airspeed = 300.0
 
 [record]
@@ -64,6 +66,11 @@ vars = [
   "L:xdist_ft",
   "L:AOA_SHAKE",
 ]
+
+[[at]]
+t = 0.5
+event = "AXIS_THROTTLE_SET"
+value = 5700
 )toml";
 
 void BM_FullFrame(benchmark::State& state) {

@@ -4,16 +4,17 @@
 
 namespace simhost::record {
 
-bool EventsWriter::Open(const std::filesystem::path& file) {
-    out_.open(file, std::ios::binary | std::ios::trunc);
-    return static_cast<bool>(out_);
-}
-
 namespace {
 // No more than a file's own buffer would hold back: what a run wrote before
 // a crash is still on disk but for the last few kilobytes.
 constexpr std::size_t kBlock = 8 * 1024;
 }  // namespace
+
+bool EventsWriter::Open(const std::filesystem::path& file) {
+    out_.open(file, std::ios::binary | std::ios::trunc);
+    pending_.reserve(2 * kBlock);  // a block and the line that completes it
+    return static_cast<bool>(out_);
+}
 
 void EventsWriter::Write(const Event& event) {
     AppendEventJson(pending_, event);

@@ -17,6 +17,8 @@ std::string CsvField(std::string_view text) {
 bool TraceWriter::Open(const std::filesystem::path& file, const std::vector<std::string>& columns) {
     out_.open(file, std::ios::binary | std::ios::trunc);
     if (!out_) return false;
+    // Room for a row of the longest numbers, so that no row allocates.
+    line_.reserve(25 * (columns.size() + 1) + 1);
     std::string header = "t";
     for (const auto& c : columns) header += ',' + CsvField(c);
     out_ << header << '\n';

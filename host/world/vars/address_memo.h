@@ -1,8 +1,8 @@
-// What a text a module passes resolved to, remembered by the text's
-// address: the modules pass the same names and expressions from the same
-// addresses every frame. An address may hold another text later, so the
-// owner confirms a hit by comparing the text with the one it remembers,
-// which costs less than hashing and looking the text up again.
+// What a text resolved to, remembered by the text's address: the modules
+// pass the same variable names from the same addresses every frame (and the
+// runner its recorded variables). An address may hold another text later,
+// so the owner confirms a hit by comparing the text with the one it
+// remembers, which costs less than hashing and looking the text up again.
 #pragma once
 
 #include <array>

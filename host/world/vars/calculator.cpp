@@ -1,7 +1,6 @@
 #include "host/world/vars/calculator.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "host/world/vars/ascii.h"
 #include "host/world/vars/variable_ref.h"
@@ -57,13 +56,11 @@ bool Calculator::Execute(const char* code, double* floatResult, std::int32_t* in
     if (stringResult != nullptr) *stringResult = text_.c_str();
     if (code == nullptr) return false;
 
-    auto& slot = byAddress_.At(code);
-    if (slot.address != code || std::strcmp(code, slot.value->first.c_str()) != 0) {
-        auto it = cache_.find(std::string_view(code));
-        if (it == cache_.end()) it = cache_.emplace(code, Parse(code)).first;
-        slot = {code, &*it};
-    }
-    Parsed& p = slot.value->second;
+    // Looked up by the text as it comes: the systems module formats every
+    // expression into the same buffer, so its address tells nothing.
+    auto it = cache_.find(std::string_view(code));
+    if (it == cache_.end()) it = cache_.emplace(code, Parse(code)).first;
+    Parsed& p = it->second;
 
     double value = 0.0;
     switch (p.kind) {

@@ -12,7 +12,6 @@
 #include <unordered_map>
 
 #include "host/world/simmodules/clock.h"
-#include "host/world/vars/address_memo.h"
 #include "host/world/vars/named_variables.h"
 #include "host/world/vars/sim_vars.h"
 
@@ -49,9 +48,7 @@ private:
     NamedVariables& named_;
     const Clock& clock_;
     const std::int32_t longitude_;  // PLANE LONGITUDE, for the local times
-    using Cache = std::unordered_map<std::string, Parsed, TextHash, std::equal_to<>>;
-    Cache cache_;
-    AddressMemo<Cache::value_type*> byAddress_;  // the cache's entries stay where they are
+    std::unordered_map<std::string, Parsed, TextHash, std::equal_to<>> cache_;
     std::string text_;
 };
 

@@ -76,9 +76,9 @@ TEST_F(CalculatorTest, AnythingElseIsNotEvaluated) {
     EXPECT_FALSE(calc.Execute(nullptr, nullptr, nullptr, nullptr));
 }
 
-// Expressions are found again by their address; a buffer the module fills
-// with another expression is evaluated as that one.
-TEST_F(CalculatorTest, AnExpressionAtAnAddressSeenBeforeIsReadAgain) {
+// The systems module formats every expression into one buffer: each text
+// there is evaluated as what it says.
+TEST_F(CalculatorTest, ABufferFilledWithAnotherExpressionIsThatExpression) {
     vars.Set("PLANE ALTITUDE", 0, 304.8);
     named.Set(named.Register("X"), 7.0);
     char buffer[64] = "(A:PLANE ALTITUDE, feet)";
