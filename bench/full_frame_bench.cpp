@@ -85,7 +85,7 @@ void BM_FullFrame(benchmark::State& state) {
     options.outDir = out.Path();
     options.quiet = true;
     std::ostringstream messages;
-    simhost::scenario::SteppedRun run(scenario, options, messages);
+    simhost::scenario::SteppedRun run(scenario, options, messages, messages);
     if (!run.Begin()) {
         run.End();
         state.SkipWithError(messages.str().c_str());

@@ -153,7 +153,8 @@ Host::Impl::Impl(HostConfig cfg)
               config.screen[0],
               config.screen[1],
               !config.withhold.activationContext}),
-      gauges(events, [this] { return Now(); }) {
+      gauges(events, [this] { return Now(); }),
+      nonFinite(events, [this] { return Now(); }) {
     // The simulator's folders are absolute, as its current directory and shell folders are.
     std::error_code ec;
     const fs::path out = config.outDir.empty() ? fs::path() : fs::absolute(config.outDir, ec).lexically_normal();
@@ -170,7 +171,7 @@ Host::Impl::Impl(HostConfig cfg)
     windows.SetImageFolder(out);
     windows.SetIdle([this] { return WindowIdle(); });
     windows.SetFrameTimer([this] { FrameTimer(); });
-    services = MakeHostServices(this);
+    services = MakeHostServices(&anyCaller);
 }
 
 Host::Impl::~Impl() {
@@ -245,7 +246,7 @@ bool Host::Impl::ApplyInitial(std::string* error) {
         if (!traffic.Add(t))
             return *error = "traffic id " + std::to_string(t.id) + " is 0 or given twice", false;
     if (!ApplyStartState(config.start, config.environment, vars, &environment, error)) return false;
-    world.aircraft = LoadAircraftConfig(simRoot / kAircraftConfigPath);
+    if (!LoadAircraftConfig(simRoot / kAircraftConfigPath, &world.aircraft, error)) return false;
     vars.SetString(vars.Require("TITLE"), 0, world.aircraft.title);
     vars.SetString(vars.Require("ATC MODEL"), 0, world.aircraft.atcModel);
     StartWorld(world, vars, environment, config.start.onGround);
@@ -289,6 +290,8 @@ void Host::Impl::MergeJournal() {
     // Written every frame: filled in place, so that a long run allocates nothing for them.
     for (; mergedSetData_ < j.setData.size(); ++mergedSetData_) {
         const auto& w = j.setData[mergedSetData_];
+        if (!std::isfinite(w.value)) nonFinite.Report(w.client, "A:" + w.variable + ", " + w.unit, w.value);
+        if (!setDataRule.Records(w)) continue;
         Event& e = events.Begin(w.t, "simconnect_set");
         EventLog::Put(e, 0, "definition", std::int64_t{w.definition});
         EventLog::Put(e, 1, "variable", w.variable);
@@ -391,6 +394,18 @@ void Host::ForgetRecorded() {
     h.ForgetMerged();
 }
 
+std::string UnboundFlightModelExports(const char* path) {
+    void* handle = dlopen(path, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr) return {};
+    std::string missing;
+    for (const char* name :
+         {"DLLStart", "DLLStop", "GetPRXDATAAddress", "SimFrameCallback", "PauseCallback", "View"})
+        if (dlsym(handle, name) == nullptr) missing += (missing.empty() ? "" : ", ") + std::string(name);
+    dlclose(handle);
+    return missing.empty() ? std::string()
+                           : std::string(path) + " exports no " + missing + " (not a flight-model module)";
+}
+
 PrxDataBlock* Host::Impl::DataBlock() {
     if (!flightModelLoaded) return nullptr;
     if (dataBlock) return *dataBlock;
@@ -438,7 +453,11 @@ bool Host::Start(std::string* error) {
     g_hooks.randomSeed = h.config.seed;
     h.server.SetOpenFails(h.config.withhold.simconnect);
     h.server.RefuseDialogMode(h.config.withhold.dialogMode);
-    if (!h.gauges.LoadAll(&h.services, err)) {
+    const auto tableFor = [&h](const std::string& module) {
+        h.moduleCallers.push_back(std::make_unique<ServiceCaller>(ServiceCaller{&h, module}));
+        return MakeHostServices(h.moduleCallers.back().get());
+    };
+    if (!h.gauges.LoadAll(tableFor, err)) {
         h.gauges.UnloadAll();
         g_current = nullptr;
         SetSimFunctionSource(nullptr);
@@ -666,11 +685,26 @@ void Host::Keyboard(const KeyboardInput& input) {
 EventLog& Host::Events() { return impl_->events; }
 SimConnectServer& Host::SimConnect() { return impl_->server; }
 
+std::uint64_t Host::NonFiniteWriteCount() const { return impl_->nonFinite.Count(); }
+
 bool Host::ModuleLoaded(const std::string& name) const {
     if (name == kFlightModel) return impl_->flightModelLoaded;
     for (const auto& m : impl_->gauges.Modules())
         if (m->Name() == name) return m->Loaded();
     return false;
+}
+
+// A gauge module loads only with its exports; ZR5B_mod loads whatever the
+// file holds, and is bound when it has every export the systems module binds.
+bool Host::ModuleBound(const std::string& name) const {
+    if (name == kFlightModel) return impl_->flightModelLoaded && impl_->flightModelProblem.empty();
+    return ModuleLoaded(name);
+}
+
+std::string Host::ModuleProblem(const std::string& name) const {
+    if (name != kFlightModel || impl_->config.withhold.flightModel) return {};
+    if (!impl_->flightModelLoaded && impl_->flightModelProblem.empty()) return "not loaded";
+    return impl_->flightModelProblem;
 }
 
 const fs::path& Host::SimRoot() const { return impl_->simRoot; }

@@ -4,16 +4,20 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "host/devices/controllers.h"
 #include "host/devices/keyboard.h"
 #include "host/devices/sound_kit.h"
 #include "host/gauges/gauge_system.h"
+#include "host/non_finite_writes.h"
 #include "host/pdk/provider.h"
 #include "host/simconnect/server.h"
+#include "host/simconnect/set_data_rule.h"
 #include "host/ui/message_boxes.h"
 #include "host/ui/window_system.h"
 #include "host/world/atmosphere/environment.h"
@@ -34,6 +38,13 @@
 struct PrxDataBlock;
 
 namespace simhost {
+
+// The caller of a services table: the host serves every gauge module from
+// a table of its own, so that what a module writes is known to be its.
+struct ServiceCaller {
+    Host::Impl* host;
+    std::string module;
+};
 
 struct Host::Impl final : SimFunctionSource {
     explicit Impl(HostConfig cfg);
@@ -65,6 +76,7 @@ struct Host::Impl final : SimFunctionSource {
     Traffic traffic;
     SimConnectPort port;
     SimConnectServer server;
+    SetDataRule setDataRule{config.setDataEvery, config.allSetData};
     SimModules simModules;
     EyepointRecord eyepoint{};
 
@@ -78,8 +90,15 @@ struct Host::Impl final : SimFunctionSource {
 
     // ---- gauge system ----
     GaugeSystem gauges;
+    NonFiniteWrites nonFinite;
+    // The table of no module in particular (tests call the host through it),
+    // and each gauge module's caller, made when the module loads.
+    ServiceCaller anyCaller{this, "gauge interface"};
     platform::HostServices services{};
+    std::vector<std::unique_ptr<ServiceCaller>> moduleCallers;
     bool flightModelLoaded = false;  // ZR5B_mod, as the systems module reports its loads
+    // Why ZR5B_mod failed to load, or the exports a loaded one lacks; empty when it is bound.
+    std::string flightModelProblem;
 
     // ---- frames flown from inside a module's modal loop ----
     FrameDriver* driver = nullptr;
@@ -142,11 +161,17 @@ private:
                 mergedStates_ = 0;
 };
 
+// "PATH exports no View (not a flight-model module)" for a loaded library
+// that lacks some of the flight-model module's exports; empty when it has them all.
+std::string UnboundFlightModelExports(const char* path);
+
 // The host whose world the simulator functions and the module hooks serve.
 Host::Impl* CurrentHost();
 
-// The table of services every gauge module's ImportTable points at.
-platform::HostServices MakeHostServices(Host::Impl* host);
+// A table of services, as a gauge module's ImportTable points at one.
+platform::HostServices MakeHostServices(ServiceCaller* caller);
+// The host a table's entry serves: its context is the table's caller.
+inline Host::Impl& ServedHost(void* ctx) { return *static_cast<ServiceCaller*>(ctx)->host; }
 // Its window half, over Host::Impl::windows.
 const platform::WindowServices& WindowServicesTable();
 

@@ -46,5 +46,5 @@ int main(int argc, char** argv) {
     options.duration = duration;
     options.quiet = quiet;
     options.flightModel = flightModel;
-    return simhost::scenario::RunScenario(scenario, options, std::cerr);
+    return simhost::scenario::RunScenario(scenario, options, std::cout, std::cerr);
 }

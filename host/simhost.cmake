@@ -2,6 +2,7 @@
 # devices, user interface) that the program zr5b-sim and the tests drive.
 add_library(simhost STATIC
   ${CMAKE_CURRENT_LIST_DIR}/host.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/non_finite_writes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_module.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_system.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/services_table.cpp
@@ -33,7 +34,8 @@ target_include_directories(simhost PUBLIC
 # Windows are drawn as PNG (libpng) with their text in DejaVu Sans (FreeType).
 find_package(PNG REQUIRED)
 find_package(Freetype REQUIRED)
-target_link_libraries(simhost PUBLIC zr_host_simconnect zr_interface dl PRIVATE PNG::PNG Freetype::Freetype)
+target_link_libraries(simhost PUBLIC zr_host_simconnect zr_interface zr_loadable_file dl
+  PRIVATE PNG::PNG Freetype::Freetype)
 target_compile_definitions(simhost PRIVATE ZR_MODULE_DIR="${ZR_MODULE_DIR}")
 # The world models list their own sources, a folder per model.
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/world)

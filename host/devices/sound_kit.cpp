@@ -11,8 +11,15 @@ constexpr std::int32_t kSilent = -10000;
 
 SoundKit::Sound* SoundKit::Live(void* handle) {
     for (const auto& s : sounds_)
-        if (s.get() == handle) return s->released ? nullptr : s.get();
+        if (s->handle == static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(handle))) return s.get();
     return nullptr;
+}
+
+void* SoundKit::Add(std::unique_ptr<Sound> sound) {
+    sound->handle = nextHandle_++;
+    Record(*sound, "create", false);
+    sounds_.push_back(std::move(sound));
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(sounds_.back()->handle));
 }
 
 void SoundKit::Record(const Sound& s, const char* action, bool withVolume) {
@@ -47,18 +54,15 @@ void SoundKit::Settle(Sound& s) {
 void* SoundKit::OpenFile(const char* nativePath) {
     if (nativePath == nullptr) return nullptr;
     for (const auto& s : sounds_) {
-        if (!s->released && !s->file.empty() && EqualsNoCase(s->file, nativePath)) {
+        if (!s->file.empty() && EqualsNoCase(s->file, nativePath)) {
             ++s->references;
-            return s.get();
+            return reinterpret_cast<void*>(static_cast<std::uintptr_t>(s->handle));
         }
     }
     auto s = std::make_unique<Sound>();
     if (!ReadFileBytes(nativePath, &s->image) || !ParseWav(s->image.data(), s->image.size(), &s->wav)) return nullptr;
-    s->handle = static_cast<std::int64_t>(sounds_.size()) + 1;
     s->file = nativePath;
-    Record(*s, "create", false);
-    sounds_.push_back(std::move(s));
-    return sounds_.back().get();
+    return Add(std::move(s));
 }
 
 void* SoundKit::CreateFromMemory(const void* wav, std::size_t size) {
@@ -67,10 +71,7 @@ void* SoundKit::CreateFromMemory(const void* wav, std::size_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(wav);
     s->image.assign(bytes, bytes + size);
     if (!ParseWav(s->image.data(), s->image.size(), &s->wav)) return nullptr;
-    s->handle = static_cast<std::int64_t>(sounds_.size()) + 1;
-    Record(*s, "create", false);
-    sounds_.push_back(std::move(s));
-    return sounds_.back().get();
+    return Add(std::move(s));
 }
 
 bool SoundKit::Play(void* sound, bool loop, std::int32_t volume, bool applyVolume) {
@@ -133,8 +134,8 @@ void SoundKit::Release(void* sound) {
     Sound* s = Live(sound);
     if (s == nullptr || --s->references > 0) return;
     s->playing = false;
-    s->released = true;
     Record(*s, "release", false);
+    std::erase_if(sounds_, [s](const auto& live) { return live.get() == s; });
 }
 
 }  // namespace simhost

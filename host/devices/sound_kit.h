@@ -3,7 +3,9 @@
 // a volume in hundredths of a decibel. Playing advances with the simulation
 // clock: the play position moves by the WAV's byte rate, a looping sound
 // wraps, a one-shot stops at its end and rewinds. Every call is recorded as
-// a "sound" event.
+// a "sound" event. A sound is freed when its last reference is released; a
+// module holds it by its handle number, which no later sound gets, so a
+// released handle stays dead.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +22,7 @@ namespace simhost {
 class SoundKit {
 public:
     struct Sound {
-        std::int64_t handle;         // 1, 2, ... in creation order
+        std::int64_t handle;         // 1, 2, ... in creation order; what the module holds
         std::string file;            // "" for a sound made from memory
         std::vector<std::uint8_t> image;  // the WAV image (a copy for sounds from memory)
         WavInfo wav;
@@ -30,7 +32,6 @@ public:
         std::uint32_t basePosition = 0;  // bytes: where playing started, or the position while stopped
         double playStart = 0.0;          // simulation seconds
         int references = 1;
-        bool released = false;
     };
 
     SoundKit(EventLog& log, std::function<double()> now, std::function<double()> simSeconds)
@@ -46,10 +47,12 @@ public:
     bool SetPosition(void* sound, std::uint32_t bytes);
     void Release(void* sound);
 
+    // The sounds not yet released, in creation order.
     const std::vector<std::unique_ptr<Sound>>& Sounds() const { return sounds_; }
 
 private:
     Sound* Live(void* handle);
+    void* Add(std::unique_ptr<Sound> sound);
     std::uint32_t Current(const Sound& s) const;  // the play position by the clock
     void Settle(Sound& s);                         // ends a one-shot that ran out
     void Record(const Sound& s, const char* action, bool withVolume);
@@ -58,6 +61,7 @@ private:
     std::function<double()> now_;
     std::function<double()> simSeconds_;
     std::vector<std::unique_ptr<Sound>> sounds_;
+    std::int64_t nextHandle_ = 1;
 };
 
 }  // namespace simhost

@@ -2,15 +2,21 @@
 
 #include <dlfcn.h>
 
+#include "platform/loadable_file.h"
+
 namespace simhost {
 
 GaugeModule::~GaugeModule() { Unload(); }
 
-bool GaugeModule::Load(const platform::HostServices* services, std::string* error) {
+bool GaugeModule::Load(std::string* error) {
     if (handle_ != nullptr) return true;
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) {
         *error = name_ + ": module file missing: " + file_.string();
+        return false;
+    }
+    if (const std::string problem = platform::LoadableFileProblem(file_.string()); !problem.empty()) {
+        *error = name_ + ": cannot load " + file_.string() + ": the file " + problem;
         return false;
     }
     handle_ = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -27,7 +33,7 @@ bool GaugeModule::Load(const platform::HostServices* services, std::string* erro
         Unload();
         return false;
     }
-    import_->services = services;
+    import_->services = &services_;
     return true;
 }
 

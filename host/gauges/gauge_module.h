@@ -21,8 +21,12 @@ public:
     GaugeModule(const GaugeModule&) = delete;
     GaugeModule& operator=(const GaugeModule&) = delete;
 
-    // dlopen, find "Linkage" and "ImportTable", store the services table.
-    bool Load(const platform::HostServices* services, std::string* error);
+    // The module's own table of the host's services.
+    void SetServices(const platform::HostServices& services) { services_ = services; }
+    bool HasServices() const { return services_.version != 0; }
+    const platform::HostServices* Services() const { return &services_; }
+    // Checks the file, dlopen, finds "Linkage" and "ImportTable", stores the services table.
+    bool Load(std::string* error);
     // Module start, then each gauge installed (pre/post install, pre/post
     // initialise, connect to the window).
     void Start();
@@ -53,6 +57,7 @@ private:
 
     std::string name_;
     std::filesystem::path file_;
+    platform::HostServices services_{};
     void* handle_ = nullptr;
     gauge::ModuleLinkage* linkage_ = nullptr;
     gauge::ImportTableData* import_ = nullptr;

@@ -10,10 +10,12 @@ void GaugeSystem::Add(std::string name, std::filesystem::path file) {
     modules_.push_back(std::make_unique<GaugeModule>(std::move(name), std::move(file)));
 }
 
-bool GaugeSystem::LoadAll(const platform::HostServices* services, std::string* error) {
+bool GaugeSystem::LoadAll(const std::function<platform::HostServices(const std::string& module)>& tableFor,
+                          std::string* error) {
     for (const auto& m : modules_) {
         if (m->Loaded()) continue;
-        if (!m->Load(services, error)) return false;
+        if (!m->HasServices()) m->SetServices(tableFor(m->Name()));
+        if (!m->Load(error)) return false;
         Record(m->Name(), "load");
     }
     return true;

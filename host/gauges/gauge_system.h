@@ -20,7 +20,9 @@ public:
     GaugeSystem(EventLog& log, std::function<double()> now) : log_(log), now_(std::move(now)) {}
 
     void Add(std::string name, std::filesystem::path file);
-    bool LoadAll(const platform::HostServices* services, std::string* error);
+    // Each module gets the table tableFor makes for it when it first loads.
+    bool LoadAll(const std::function<platform::HostServices(const std::string& module)>& tableFor,
+                 std::string* error);
     void StartAll();
     void FrameAll();
     void StopAll();

@@ -1,6 +1,7 @@
 // The gauge system's function table: every entry forwards to the part of
 // the host that serves it (the world, the SimConnect server, the simulator
 // modules, the PDK, the devices and the user interface).
+#include <cmath>
 #include <filesystem>
 
 #include "host/host_impl.h"
@@ -12,7 +13,7 @@ namespace {
 using simconnect::HANDLE;
 using platform::Result;
 
-Host::Impl& H(void* ctx) { return *static_cast<Host::Impl*>(ctx); }
+Host::Impl& H(void* ctx) { return ServedHost(ctx); }
 SimConnectServer& S(void* ctx) { return H(ctx).server; }
 
 // ---- gauge interface ----
@@ -20,7 +21,12 @@ void TriggerKeyEvent(void* c, std::uint32_t id, std::uint32_t value) { H(c).keys
 gauge::ID RegisterNamed(void* c, const char* name) { return name ? H(c).named.Register(name) : -1; }
 gauge::ID CheckNamed(void* c, const char* name) { return name ? H(c).named.Check(name) : -1; }
 double GetNamed(void* c, gauge::ID id) { return H(c).named.Get(id); }
-void SetNamed(void* c, gauge::ID id, double v) { H(c).named.Set(id, v); }
+void SetNamed(void* c, gauge::ID id, double v) {
+    Host::Impl& h = H(c);
+    if (!std::isfinite(v) && id >= 0 && static_cast<std::size_t>(id) < h.named.Count())
+        h.nonFinite.Report(static_cast<ServiceCaller*>(c)->module, "L:" + h.named.Name(id), v);
+    h.named.Set(id, v);
+}
 gauge::ENUM UnitsEnum(void*, const char* name) { return name ? units::Find(name) : -1; }
 gauge::ENUM VarEnum(void* c, const char* name) { return name ? H(c).vars.Find(name) : -1; }
 double VarGet(void* c, gauge::ENUM var, gauge::ENUM unit, std::int32_t index) {
@@ -132,8 +138,16 @@ void LibraryLoaded(void* c, const char* path, bool loaded) {
     if (name == "ZR5B_mod") {
         host.flightModelLoaded = loaded;
         host.dataBlock.reset();
+        if (loaded) host.flightModelProblem = UnboundFlightModelExports(path);
     }
     host.gauges.Record(name, loaded ? "load" : "unload");
+}
+void LibraryLoadFailed(void* c, const char* path, const char* reason) {
+    if (path == nullptr) return;
+    Host::Impl& host = H(c);
+    if (std::filesystem::path(path).stem() == "ZR5B_mod")
+        host.flightModelProblem =
+            std::string("cannot load ") + path + ": " + (reason != nullptr ? reason : "");
 }
 
 // ---- folders, clocks, user interface ----
@@ -181,11 +195,12 @@ void SoundRelease(void* c, void* s) { H(c).soundKit.Release(s); }
 
 }  // namespace
 
-platform::HostServices MakeHostServices(Host::Impl* host) {
+platform::HostServices MakeHostServices(ServiceCaller* caller) {
+    Host::Impl* host = caller->host;
     platform::HostServices t{};
     t.version = platform::kHostServicesVersion;
     t.size = sizeof(platform::HostServices);
-    t.ctx = host;
+    t.ctx = caller;
     t.trigger_key_event = TriggerKeyEvent;
     t.register_named_variable = RegisterNamed;
     t.check_named_variable = CheckNamed;
@@ -230,6 +245,7 @@ platform::HostServices MakeHostServices(Host::Impl* host) {
     t.sim_module_base = SimBase;
     t.sim_module_version = SimVersion;
     t.library_loaded = LibraryLoaded;
+    t.library_load_failed = LibraryLoadFailed;
     t.folder = Folder;
     t.tick_count_ms = TickCount;
     t.calendar_time = CalendarTime;

@@ -6,7 +6,7 @@
 namespace simhost {
 namespace {
 
-WindowSystem& W(void* ctx) { return static_cast<Host::Impl*>(ctx)->windows; }
+WindowSystem& W(void* ctx) { return ServedHost(ctx).windows; }
 
 win::ATOM RegisterClassFn(void* c, const win::WNDCLASSEX* cls) { return W(c).RegisterClass(*cls); }
 bool UnregisterClassFn(void* c, const char16_t* name, win::HINSTANCE instance) {

@@ -1,6 +1,7 @@
 #include "host/pdk/sound_service.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "host/devices/wav.h"
 #include "host/ui/text16.h"
@@ -13,7 +14,9 @@ pdk::Result PositionalSound::QueryInterface(const pdk::Guid&, void** object) {
 }
 
 void PositionalSound::Record(const char* action, double a, double b, double c) {
-    calls_.push_back({ctx_.now(), action, a, b, c});
+    for (std::size_t k = 0; k < std::size(kActions); ++k)
+        if (std::strcmp(kActions[k], action) == 0) ++counts_[k];
+    if (calls_.size() < kMaxSoundCalls) calls_.push_back({ctx_.now(), action, a, b, c});
 }
 
 void PositionalSound::Log(const char* action, bool withPosition) {
@@ -28,8 +31,8 @@ std::uint32_t PositionalSound::Release() {
     const std::uint32_t before = refs_.Count();
     const std::uint32_t after = refs_.Drop();
     if (after == 1 && before == 2) {
-        released_ = true;
         Log("release");
+        service_.Free(this);  // this sound is gone now
     }
     return after;
 }
@@ -80,8 +83,9 @@ pdk::Result PositionalSound::SetOffset(double xFt, double yFt, double zFt) {
 }
 
 std::size_t PositionalSound::Count(const std::string& action) const {
-    return static_cast<std::size_t>(
-        std::count_if(calls_.begin(), calls_.end(), [&](const SoundCall& c) { return c.action == action; }));
+    for (std::size_t k = 0; k < std::size(kActions); ++k)
+        if (action == kActions[k]) return counts_[k];
+    return 0;
 }
 
 pdk::Result SoundService::QueryInterface(const pdk::Guid& iid, void** object) {
@@ -105,7 +109,7 @@ pdk::Result SoundService::CreateSound(const char16_t* path, std::int32_t, std::i
         ++failed_;
         return platform::kFail;
     }
-    sounds_.push_back(std::make_unique<PositionalSound>(ctx_, sounds_.size() - sessionStart_, file, wav.Seconds()));
+    sounds_.push_back(std::make_unique<PositionalSound>(*this, ctx_, nextSlot_++, file, wav.Seconds()));
     PositionalSound* s = sounds_.back().get();
     s->AddRef();  // the creator's reference
     ctx_.log->Add({ctx_.now(),
@@ -113,6 +117,10 @@ pdk::Result SoundService::CreateSound(const char16_t* path, std::int32_t, std::i
                    {{"file", file}, {"action", std::string("create")}, {"slot", static_cast<std::int64_t>(s->Slot())}}});
     *sound = s;
     return platform::kOk;
+}
+
+void SoundService::Free(const PositionalSound* sound) {
+    std::erase_if(sounds_, [sound](const auto& s) { return s.get() == sound; });
 }
 
 std::size_t SoundService::Unreleased() const {

@@ -1,5 +1,6 @@
-// The progress line on standard error: simulated time and frames per wall
-// second, rewritten in place about once per wall second.
+// The progress line on standard error: simulated time, the share of the
+// run's frames done and frames per wall second, rewritten in place about
+// once per wall second.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@ public:
     static double SteadySeconds();
 
     // A disabled line shows nothing but still passes messages through.
-    ProgressLine(std::ostream& out, bool enabled, WallClock clock = SteadySeconds);
+    ProgressLine(std::ostream& out, bool enabled, std::uint64_t totalFrames, WallClock clock = SteadySeconds);
 
     void Update(double simulatedSeconds, std::uint64_t frames);
     // A line of its own; the progress line is cleared first and comes back
@@ -29,6 +30,7 @@ private:
 
     std::ostream& out_;
     bool enabled_;
+    std::uint64_t totalFrames_;
     WallClock clock_;
     double lastWall_;
     std::uint64_t lastFrames_ = 0;

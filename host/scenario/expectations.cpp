@@ -1,5 +1,6 @@
 #include "host/scenario/expectations.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/record/json.h"
@@ -47,6 +48,21 @@ std::string Describe(const EventExpectation& e) {
     return out;
 }
 
+std::string RangeText(const VariableExpectation& x) {
+    if (x.min && x.max) return FormatShortest(*x.min) + " .. " + FormatShortest(*x.max);
+    return x.min ? ">= " + FormatShortest(*x.min) : "<= " + FormatShortest(*x.max);
+}
+
+// How far a value lies inside the range (negative: outside it); NaN lies
+// furthest outside.
+double Margin(const VariableExpectation& x, double v) {
+    if (std::isnan(v)) return -HUGE_VAL;
+    double margin = HUGE_VAL;
+    if (x.min) margin = std::min(margin, v - *x.min);
+    if (x.max) margin = std::min(margin, *x.max - v);
+    return margin;
+}
+
 CheckOutcome EvaluateVariable(const VariableExpectation& x, const VariableReader& read) {
     CheckOutcome o;
     o.what = x.var.name;
@@ -58,12 +74,19 @@ CheckOutcome EvaluateVariable(const VariableExpectation& x, const VariableReader
         o.ok = readable && std::fabs(v - *x.value) <= x.tolerance;
         return o;
     }
-    if (x.min && x.max) {
-        o.expected = FormatShortest(*x.min) + " .. " + FormatShortest(*x.max);
-    } else {
-        o.expected = x.min ? ">= " + FormatShortest(*x.min) : "<= " + FormatShortest(*x.max);
-    }
-    o.ok = readable && !std::isnan(v) && (!x.min || v >= *x.min) && (!x.max || v <= *x.max);
+    o.expected = RangeText(x);
+    o.ok = readable && Margin(x, v) >= 0.0;
+    return o;
+}
+
+CheckOutcome EvaluateWindow(const VariableExpectation& x, const WindowWatch::Worst& worst) {
+    CheckOutcome o;
+    o.what = x.var.name;
+    o.expected = RangeText(x);
+    const bool found = worst.seen && worst.readable;
+    o.got = found ? EventValue(worst.value) : EventValue(nullptr);
+    if (worst.seen) o.at = worst.at;
+    o.ok = found && worst.margin >= 0.0;
     return o;
 }
 
@@ -113,6 +136,27 @@ std::vector<const Expectation*> ExpectationSchedule::Rest() {
     return due;
 }
 
+WindowWatch::WindowWatch(const std::vector<Expectation>& expectations)
+    : all_(expectations), worst_(expectations.size()) {}
+
+void WindowWatch::Sample(double t, double rate, const VariableReader& read) {
+    for (std::size_t k = 0; k < all_.size(); ++k) {
+        const Expectation& x = all_[k];
+        if (!x.from || !AtOrAfter(t, *x.from, rate) || (x.t && !AtOrBefore(t, *x.t, rate))) continue;
+        const auto& v = std::get<VariableExpectation>(x.check);
+        Worst& w = worst_[k];
+        double value = 0.0;
+        const bool readable = read(v.var.name, &value);
+        const double margin = readable ? Margin(v, value) : -HUGE_VAL;
+        if (w.seen && (!w.readable || margin >= w.margin)) continue;
+        w = {true, readable, readable ? value : 0.0, t, margin};
+    }
+}
+
+const WindowWatch::Worst& WindowWatch::Of(const Expectation& expectation) const {
+    return worst_[static_cast<std::size_t>(&expectation - all_.data())];
+}
+
 EventTally::EventTally(const std::vector<Expectation>& expectations)
     : all_(expectations), counts_(expectations.size(), 0) {}
 
@@ -126,14 +170,20 @@ std::int64_t EventTally::Matches(const Expectation& expectation) const {
     return counts_[static_cast<std::size_t>(&expectation - all_.data())];
 }
 
-CheckOutcome Evaluate(const Expectation& expectation, const VariableReader& read, const EventTally& events) {
+CheckOutcome Evaluate(const Expectation& expectation, const VariableReader& read, const EventTally& events,
+                      const WindowWatch& windows) {
     if (const auto* v = std::get_if<VariableExpectation>(&expectation.check))
-        return EvaluateVariable(*v, read);
+        return expectation.from ? EvaluateWindow(*v, windows.Of(expectation)) : EvaluateVariable(*v, read);
     return EvaluateEvents(std::get<EventExpectation>(expectation.check), events.Matches(expectation));
 }
 
-Event CheckEvent(double t, const CheckOutcome& o) {
-    return Event{t, "check", {{"ok", o.ok}, {"what", o.what}, {"got", o.got}, {"expected", o.expected}}};
+Event CheckEvent(double t, const Expectation& x, const CheckOutcome& o) {
+    Event e{t, "check", {{"ok", o.ok}, {"what", o.what}, {"got", o.got}, {"expected", o.expected}}};
+    if (x.from) {
+        e.fields.emplace_back("during", std::vector<double>{*x.from, x.t.value_or(t)});
+        e.fields.emplace_back("at", o.at ? EventValue(*o.at) : EventValue(nullptr));
+    }
+    return e;
 }
 
 std::string FailureMessage(const std::string& file, const Expectation& x, double t, const CheckOutcome& o) {
@@ -142,8 +192,16 @@ std::string FailureMessage(const std::string& file, const Expectation& x, double
         got = o.what + " is " + FormatShortest(*d);
     } else if (const auto* n = std::get_if<std::int64_t>(&o.got)) {
         got = std::to_string(*n) + " events " + o.what;
+    } else if (x.from && !o.at) {
+        got = "no frame of the run lies in the window";
     } else {
         got = o.what + " cannot be read";
+    }
+    if (x.from) {
+        if (o.at) got += " at t = " + FormatShortest(*o.at);
+        return file + ":" + std::to_string(x.line) + ": check failed during t = " + FormatShortest(*x.from) +
+               " .. " + (x.t ? FormatShortest(*x.t) : std::string("end")) + ": " + got + ", expected " +
+               o.expected;
     }
     return file + ":" + std::to_string(x.line) + ": check failed at t = " + FormatShortest(t) + ": " + got +
            ", expected " + o.expected;

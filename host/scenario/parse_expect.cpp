@@ -1,4 +1,5 @@
-// [[expect]]: a variable's value or range, or a count of events, at a time.
+// [[expect]]: a variable's value or range, or a count of events, at a time;
+// or a variable's range over a window of time.
 #include <algorithm>
 #include <utility>
 
@@ -41,15 +42,32 @@ EventExpectation ParseEventMatch(TableReader& expect, const toml::node& node) {
 Expectation ParseExpect(TableReader& table) {
     Expectation x;
     x.line = table.Line();
-    if (const toml::node* t = table.Take("t")) {
+    const toml::node* t = table.Take("t");
+    const toml::node* during = table.Take("during");
+    if (t && during) table.Fail("during", "takes the place of t: give one of them");
+    if (t) {
         if (const auto* s = t->as_string()) {
             if (s->get() != "end") table.Fail("t", "expected a time in seconds or \"end\"");
         } else {
             x.t = NumberOf(*t, table.Name() + " t");
             if (*x.t < 0.0) table.Fail("t", "must not be negative");
         }
+    } else if (during) {
+        const std::string what = table.Name() + " during";
+        const toml::array& window = ArrayOf(*during, what);
+        if (window.size() != 2) table.Fail("during", "expected [start, end] with end in seconds or \"end\"");
+        x.from = NumberOf(*window.get(0), what);
+        const toml::node& end = *window.get(1);
+        if (const auto* s = end.as_string()) {
+            if (s->get() != "end")
+                table.Fail("during", "expected [start, end] with end in seconds or \"end\"");
+        } else {
+            x.t = NumberOf(end, what);
+        }
+        if (*x.from < 0.0) table.Fail("during", "must not start before 0");
+        if (x.t && *x.t < *x.from) table.Fail("during", "ends before it starts");
     } else {
-        table.Fail("t", "missing (seconds or \"end\")");
+        table.Fail("t", "missing (seconds or \"end\", or a window: during = [start, end])");
     }
     const toml::node* var = table.Take("var");
     const toml::node* event = table.Take("event");
@@ -61,6 +79,7 @@ Expectation ParseExpect(TableReader& table) {
     table.Finish();
     if ((var ? 1 : 0) + (event ? 1 : 0) != 1)
         throw ScenarioError{x.line, table.Name() + ": give exactly one of var, event"};
+    if (event && during) table.Fail("during", "belongs to a var with min or max");
     if (event) {
         const std::pair<const char*, bool> varKeys[] = {{"value", value.has_value()},
                                                         {"tolerance", tolerance.has_value()},
@@ -81,6 +100,7 @@ Expectation ParseExpect(TableReader& table) {
     if (tolerance && !value) table.Fail("tolerance", "belongs to a value");
     if (tolerance && *tolerance < 0.0) table.Fail("tolerance", "must not be negative");
     if (min && max && *min > *max) table.Fail("min", "is above max");
+    if (during && value) table.Fail("value", "a window takes min or max");
     v.value = value;
     v.tolerance = tolerance.value_or(v.tolerance);
     v.min = min;

@@ -1,9 +1,7 @@
 // [initial], the file tables ([files], [sim_files], [roaming_files]) and
 // the forms shared with the timeline: variable names and hex bytes.
-#include <fstream>
-#include <iterator>
-
 #include "host/scenario/parse_sections.h"
+#include "host/scenario/source_file.h"
 
 namespace simhost::scenario {
 
@@ -38,11 +36,11 @@ std::vector<std::uint8_t> FileContent(TableReader& form, const std::filesystem::
         return bytes;
     }
     const std::filesystem::path source = baseDir / *path;
-    std::ifstream in(source, std::ios::binary);
-    if (!in || std::filesystem::is_directory(source))
-        form.Fail("path", "cannot read '" + source.string() + "'");
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return bytes;
+    std::string content;
+    const SourceRead read = ReadSourceFile(source, &content);
+    if (read != SourceRead::Ok)
+        form.Fail("path", "cannot read '" + source.string() + "'" + SourceReadReason(read));
+    return {content.begin(), content.end()};
 }
 
 }  // namespace

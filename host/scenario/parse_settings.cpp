@@ -1,5 +1,6 @@
 // [run], [start], [environment], [withhold] and [record].
 #include <algorithm>
+#include <cstdio>
 
 #include "host/scenario/calendar_time.h"
 #include "host/scenario/parse_sections.h"
@@ -12,6 +13,17 @@ void Assign(std::optional<double> from, double& to) {
 }
 void Assign(std::optional<bool> from, bool& to) {
     if (from) to = *from;
+}
+
+std::optional<double> Within(TableReader& table, std::string_view key, double min, double max,
+                             const char* unit) {
+    auto v = table.Number(key);
+    if (v && (*v < min || *v > max)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%.10g is outside %.10g .. %.10g %s", *v, min, max, unit);
+        table.Fail(key, text);
+    }
+    return v;
 }
 
 std::string OneOf(TableReader& table, std::string_view key, const std::string& current,
@@ -34,7 +46,7 @@ void ParseRun(TableReader& table, RunSettings& run, HostConfig& host) {
         run.duration = *d;
     }
     if (auto r = table.Number("rate")) {
-        if (*r <= 0.0) table.Fail("rate", "must be positive");
+        if (*r < kMinRate || *r > kMaxRate) table.Fail("rate", "must be within 1 .. 10000 frames per second");
         run.rate = *r;
     }
     host.rate = run.rate;
@@ -47,29 +59,25 @@ void ParseRun(TableReader& table, RunSettings& run, HostConfig& host) {
     }
 }
 
+// The start and the weather the host can fly: physical ranges, wide enough
+// for any aircraft and any day.
 void ParseStart(TableReader& table, StartState& start) {
     Assign(table.Bool("on_ground"), start.onGround);
-    Assign(table.Number("latitude"), start.latitudeDeg);
-    Assign(table.Number("longitude"), start.longitudeDeg);
-    Assign(table.Number("altitude"), start.altitudeFt);
-    Assign(table.Number("heading"), start.headingDeg);
-    Assign(table.Number("pitch"), start.pitchDeg);
-    Assign(table.Number("bank"), start.bankDeg);
-    Assign(table.Number("airspeed"), start.airspeedKt);
+    Assign(Within(table, "latitude", -90.0, 90.0, "degrees"), start.latitudeDeg);
+    Assign(Within(table, "longitude", -180.0, 180.0, "degrees"), start.longitudeDeg);
+    Assign(Within(table, "altitude", -1500.0, 100000.0, "feet"), start.altitudeFt);
+    Assign(Within(table, "heading", -360.0, 360.0, "degrees"), start.headingDeg);
+    Assign(Within(table, "pitch", -90.0, 90.0, "degrees"), start.pitchDeg);
+    Assign(Within(table, "bank", -180.0, 180.0, "degrees"), start.bankDeg);
+    Assign(Within(table, "airspeed", 0.0, 2000.0, "knots"), start.airspeedKt);
     Assign(table.Bool("ready_to_fly"), start.readyToFly);
-    if (start.latitudeDeg < -90.0 || start.latitudeDeg > 90.0)
-        table.Fail("latitude", "must be within -90 .. 90");
-    if (start.longitudeDeg < -180.0 || start.longitudeDeg > 180.0)
-        table.Fail("longitude", "must be within -180 .. 180");
 }
 
 void ParseEnvironment(TableReader& table, Environment& environment) {
-    Assign(table.Number("temperature_offset"), environment.temperatureOffsetK);
-    Assign(table.Number("sea_level_pressure"), environment.seaLevelPressureHpa);
-    Assign(table.Number("wind_direction"), environment.windDirectionDeg);
-    Assign(table.Number("wind_speed"), environment.windSpeedKt);
-    if (environment.seaLevelPressureHpa <= 0.0) table.Fail("sea_level_pressure", "must be positive");
-    if (environment.windSpeedKt < 0.0) table.Fail("wind_speed", "must not be negative");
+    Assign(Within(table, "temperature_offset", -100.0, 100.0, "kelvin"), environment.temperatureOffsetK);
+    Assign(Within(table, "sea_level_pressure", 850.0, 1100.0, "hPa"), environment.seaLevelPressureHpa);
+    Assign(Within(table, "wind_direction", -360.0, 360.0, "degrees"), environment.windDirectionDeg);
+    Assign(Within(table, "wind_speed", 0.0, 250.0, "knots"), environment.windSpeedKt);
     environment.surface = OneOf(table, "surface", environment.surface,
                                 {"asphalt", "concrete", "grass", "dirt", "snow", "ice", "water"});
     environment.surfaceCondition =
@@ -95,6 +103,7 @@ void ParseRecord(TableReader& table, RecordSettings& record) {
         if (*e < 0.0) table.Fail("every", "must not be negative");
         record.every = *e;
     }
+    if (auto all = table.Bool("all_writes")) record.allWrites = *all;
     if (const auto* vars = table.Take("vars")) {
         const std::string what = table.Name() + " vars";
         for (const auto& v : ArrayOf(*vars, what))

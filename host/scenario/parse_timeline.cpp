@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/scenario/parse_sections.h"
+#include "host/world/keyevents/key_event_table.h"
 
 namespace simhost::scenario {
 namespace {
@@ -249,6 +250,8 @@ TimelineEntry ParseAt(TableReader& at) {
     if (key) out.push_back({KeyAction{static_cast<std::uint32_t>(*key), value.value_or(0)}, at.Line("key")});
     if (event) {
         if (event->empty()) at.Fail("event", "missing the event's name");
+        if (key_events::FindByName(*event) == nullptr)
+            at.Fail("event", "no simulator event is named '" + *event + "'");
         out.push_back({SimEventAction{*event, value.value_or(0)}, at.Line("event")});
     }
     if (auto pause = at.Bool("pause")) out.push_back({PauseAction{*pause}, at.Line("pause")});

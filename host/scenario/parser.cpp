@@ -1,9 +1,7 @@
 #include "host/scenario/parser.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "host/scenario/parse_sections.h"
+#include "host/scenario/source_file.h"
 
 namespace simhost::scenario {
 namespace {
@@ -100,12 +98,12 @@ bool ParseScenario(std::string_view text, const std::filesystem::path& file, Sce
 }
 
 bool LoadScenario(const std::filesystem::path& file, Scenario* out, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file)) {
-        *error = file.string() + ": cannot read the scenario file";
+    std::string text;
+    const SourceRead read = ReadSourceFile(file, &text);
+    if (read != SourceRead::Ok) {
+        *error = file.string() + ": cannot read the scenario file" + SourceReadReason(read);
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return ParseScenario(text, file, out, error);
 }
 

@@ -13,13 +13,15 @@
 #include "host/scenario/apply_action.h"
 #include "host/scenario/expectations.h"
 #include "host/scenario/frame_time.h"
+#include "host/scenario/output_folder.h"
 #include "host/scenario/timeline.h"
 #include "simhost/host.h"
 
 namespace simhost::scenario {
 namespace {
 
-constexpr const char* kModules[] = {"ZT_ZR5B_SYS", "ZR5B_mod", "ZT_ZR5B_PRXCM"};
+constexpr const char* kFlightModel = "ZR5B_mod";
+constexpr const char* kModules[] = {"ZT_ZR5B_SYS", kFlightModel, "ZT_ZR5B_PRXCM"};
 
 // Every A: and B: variable the scenario reads or writes, with its line. L:
 // variables are always readable, and reading one early must not create it
@@ -45,30 +47,42 @@ std::vector<VariableRef> VariablesToCheck(const Scenario& s) {
 // open, from inside that window's message loop through the host.
 class Run final : public FrameDriver {
 public:
-    Run(const Scenario& s, const RunOptions& o, std::ostream& err, double rate, std::uint64_t frames)
+    Run(const Scenario& s, const RunOptions& o, std::ostream& out, std::ostream& err, double rate,
+        std::uint64_t frames)
         : s_(s),
+          out_(out),
           options_(o),
           rate_(rate),
           frames_(frames),
+          every_(s.record.every < 1.0 / rate ? 0.0 : s.record.every),
           host_(Config(s, o, rate)),
-          progress_(err, !o.quiet),
+          progress_(err, !o.quiet, frames),
           timeline_(s.timeline),
           checks_(s.expectations),
-          tally_(s.expectations) {}
+          tally_(s.expectations),
+          windows_(s.expectations) {}
 
     // Starts the host and opens the record; the exit code when the run cannot fly.
     std::optional<int> Begin() {
         std::string error;
         const bool started = host_.Start(&error);
-        for (const char* name : kModules) summary_.modules.push_back({name, host_.ModuleLoaded(name)});
+        for (const char* name : kModules)
+            summary_.modules.push_back({name, host_.ModuleLoaded(name), host_.ModuleBound(name)});
         if (!events_.Open(options_.outDir / "events.jsonl"))
             return Fail(options_.outDir.string() + ": cannot write events.jsonl");
         if (!started) return Fail(s_.file + ": " + error);
+        // A flight model the scenario does not withhold must load; a foreign
+        // library in its place loads as the systems module takes it, and is named.
+        const std::string problem = host_.ModuleProblem(kFlightModel);
+        if (!problem.empty() && !host_.ModuleLoaded(kFlightModel))
+            return Fail(s_.file + ": " + kFlightModel + ": " + problem);
+        if (!problem.empty()) progress_.Message(std::string("zr5b-sim: ") + kFlightModel + ": " + problem);
         for (const auto& v : VariablesToCheck(s_)) {
             double value;
             if (!host_.Read(v.name, &value))
                 return Fail(s_.file + ":" + std::to_string(v.line) + ": cannot read variable '" + v.name +
-                            "'");
+                            "'" +
+                            (v.name.rfind("B:", 0) == 0 && !problem.empty() ? " (" + problem + ")" : ""));
         }
         std::vector<std::string> columns;
         for (const auto& v : s_.record.vars) columns.push_back(v.name);
@@ -119,6 +133,8 @@ private:
         HostConfig c = s.host;
         c.outDir = o.outDir;
         c.rate = rate;
+        c.setDataEvery = s.record.every;
+        c.allSetData = s.record.allWrites;
         if (!o.flightModel.empty()) c.flightModelOverride = o.flightModel;
         return c;
     }
@@ -128,6 +144,7 @@ private:
         const double t = FrameTime(n, rate_);
         summary_.frames = n + 1;
         Record(t);
+        windows_.Sample(t, rate_, reader_);
         TakeEvents();
         Check(checks_.DueAfter(n, frames_, rate_), t);
         TakeEvents();
@@ -142,7 +159,7 @@ private:
             if (std::isnan(values_[k]) && nanReported_.insert(k).second)
                 host_.Events().Add(Event{t, "frame_error", {{"what", name}}});
         }
-        const double every = s_.record.every;
+        const double every = every_;
         if (every > 0.0 && !AtOrAfter(t, static_cast<double>(nextRow_) * every, rate_)) return;
         trace_.Row(t, values_);
         if (every > 0.0)
@@ -150,12 +167,9 @@ private:
     }
 
     void Check(const std::vector<const Expectation*>& due, double t) {
-        const VariableReader read = [&](const std::string& name, double* value) {
-            return host_.Read(name, value);
-        };
         for (const Expectation* x : due) {
-            const CheckOutcome outcome = Evaluate(*x, read, tally_);
-            host_.Events().Add(CheckEvent(t, outcome));
+            const CheckOutcome outcome = Evaluate(*x, reader_, tally_, windows_);
+            host_.Events().Add(CheckEvent(t, *x, outcome));
             if (outcome.ok) {
                 ++summary_.checksPassed;
             } else {
@@ -184,18 +198,24 @@ private:
         TakeEvents();
         const bool eventsWritten = events_.Close();
         summary_.simulatedSeconds = FrameTime(summary_.frames, rate_);
+        summary_.nonFiniteWrites = host_.NonFiniteWriteCount();
         summary_.framesPerSecond =
             summary_.wallSeconds > 0.0 ? static_cast<double>(summary_.frames) / summary_.wallSeconds : 0.0;
         summary_.peakRssMib = record::PeakRssMib();
-        if (record::WriteSummary(options_.outDir / "summary.json", summary_) && eventsWritten) return code;
-        progress_.Message("zr5b-sim: " + options_.outDir.string() + ": cannot write the run's record");
-        return 2;
+        const bool written =
+            record::WriteSummary(options_.outDir / "summary.json", summary_) && eventsWritten;
+        if (!written)
+            progress_.Message("zr5b-sim: " + options_.outDir.string() + ": cannot write the run's record");
+        out_ << record::EndLine(summary_, options_.outDir.string()) << std::flush;
+        return written ? code : 2;
     }
 
     const Scenario& s_;
+    std::ostream& out_;
     const RunOptions& options_;
     const double rate_;
     const std::uint64_t frames_;
+    const double every_;  // seconds between trace rows; 0: every frame (so is an interval below a frame)
     Host host_;
     record::ProgressLine progress_;
     record::TraceWriter trace_;
@@ -204,6 +224,10 @@ private:
     Timeline timeline_;
     ExpectationSchedule checks_;
     EventTally tally_;
+    WindowWatch windows_;
+    const VariableReader reader_ = [this](const std::string& name, double* value) {
+        return host_.Read(name, value);
+    };
     std::vector<double> values_;
     std::set<std::size_t> nanReported_;
     std::uint64_t nextRow_ = 0;
@@ -215,38 +239,35 @@ std::uint64_t FramesOf(double duration, double rate) {
     return static_cast<std::uint64_t>(std::ceil(duration * rate - 1e-6));
 }
 
-int RunScenario(const Scenario& scenario, const RunOptions& options, std::ostream& err) {
+int RunScenario(const Scenario& scenario, const RunOptions& options, std::ostream& out, std::ostream& err) {
     const double rate = options.rate.value_or(scenario.run.rate);
     const double duration = options.duration.value_or(scenario.run.duration);
-    if (!(rate > 0.0) || !std::isfinite(rate)) {
-        err << "zr5b-sim: the rate must be a positive number of frames per second\n";
+    // The world steps 1/rate per frame only within these rates.
+    if (!(rate >= kMinRate && rate <= kMaxRate)) {
+        err << "zr5b-sim: the rate must be within 1 .. 10000 frames per second\n";
         return 2;
     }
     if (!(duration >= 0.0) || !std::isfinite(duration)) {
         err << "zr5b-sim: the duration must be a number of seconds, not negative\n";
         return 2;
     }
-    if (duration * rate > 1e12) {
-        err << "zr5b-sim: " << scenario.file << ": a run of more than 10^12 frames\n";
+    if (duration * rate > kMaxFrames) {
+        err << "zr5b-sim: " << scenario.file << ": a run of more than 10^9 frames (" << duration << " s at "
+            << rate << " frames per second)\n";
         return 2;
     }
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::create_directories(options.outDir, ec);
-    if (ec || !fs::is_directory(options.outDir)) {
-        err << "zr5b-sim: cannot make the output folder " << options.outDir.string() << "\n";
+    std::string error;
+    if (!PrepareOutputFolder(options.outDir, &error)) {
+        err << "zr5b-sim: " << error << "\n";
         return 2;
     }
-    // A record left by an earlier run in DIR must not pass for this one's.
-    for (const char* name : {"trace.csv", "events.jsonl", "summary.json"})
-        fs::remove(options.outDir / name, ec);
-    Run run(scenario, options, err, rate, FramesOf(duration, rate));
+    Run run(scenario, options, out, err, rate, FramesOf(duration, rate));
     return run.Execute();
 }
 
-SteppedRun::SteppedRun(const Scenario& scenario, const RunOptions& options, std::ostream& err) {
+SteppedRun::SteppedRun(const Scenario& scenario, const RunOptions& options, std::ostream& out, std::ostream& err) {
     const double rate = options.rate.value_or(scenario.run.rate);
-    run_ = std::make_unique<Run>(scenario, options, err, rate,
+    run_ = std::make_unique<Run>(scenario, options, out, err, rate,
                                  FramesOf(options.duration.value_or(scenario.run.duration), rate));
 }
 

@@ -20,8 +20,9 @@ struct RunOptions {
 };
 
 // The program's exit code: 0 every expectation held, 1 one failed, 2 the
-// scenario or the run could not be set up. Messages go to `err`.
-int RunScenario(const Scenario& scenario, const RunOptions& options, std::ostream& err);
+// scenario or the run could not be set up. Messages and the progress line go
+// to `err`; the run's closing line (times, checks, the output folder) to `out`.
+int RunScenario(const Scenario& scenario, const RunOptions& options, std::ostream& out, std::ostream& err);
 
 // Frames of a run: enough that frames x dt covers the duration.
 std::uint64_t FramesOf(double duration, double rate);
@@ -33,7 +34,7 @@ class Run;
 // duration must be sound and the output folder must exist.
 class SteppedRun {
 public:
-    SteppedRun(const Scenario& scenario, const RunOptions& options, std::ostream& err);
+    SteppedRun(const Scenario& scenario, const RunOptions& options, std::ostream& out, std::ostream& err);
     ~SteppedRun();
     SteppedRun(const SteppedRun&) = delete;
     SteppedRun& operator=(const SteppedRun&) = delete;

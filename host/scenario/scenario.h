@@ -13,6 +13,12 @@
 
 namespace simhost::scenario {
 
+// The frame rates the host flies (its world steps 1/rate), and the longest
+// run it takes on.
+inline constexpr double kMinRate = 1.0;
+inline constexpr double kMaxRate = 10000.0;
+inline constexpr double kMaxFrames = 1e9;
+
 struct RunSettings {
     double duration = 60.0;  // simulated seconds
     double rate = 60.0;      // frames per simulated second
@@ -26,6 +32,7 @@ struct VariableRef {
 
 struct RecordSettings {
     double every = 0.0;  // seconds between trace rows; 0: every frame
+    bool allWrites = false;  // every SimConnect write in events.jsonl, not only the changes
     std::vector<VariableRef> vars;
 };
 
@@ -123,7 +130,8 @@ struct EventExpectation {
 };
 
 struct Expectation {
-    std::optional<double> t;  // none: "end"
+    std::optional<double> t;     // none: "end"; for a window its end
+    std::optional<double> from;  // a window's start: the check holds on every frame from `from` to `t`
     int line = 0;
     std::variant<VariableExpectation, EventExpectation> check;
 };

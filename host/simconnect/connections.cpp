@@ -48,8 +48,10 @@ HRESULT SimConnectServer::Close(simconnect::HANDLE handle) {
         if (it->get() != c) continue;
         // Requests, subscriptions, declarations and pending messages go with
         // the connection; the areas it created stay for every other client.
-        **it = sc::Connection{};
-        s.retired.push_back(std::move(*it));
+        if (!s.passes.empty()) {
+            **it = sc::Connection{};
+            s.retired.push_back(std::move(*it));
+        }
         s.connections.erase(it);
         break;
     }

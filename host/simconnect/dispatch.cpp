@@ -92,8 +92,12 @@ void SimConnectServer::Dispatch(bool simFrame) {
         for (sc::Message& m : c->queue) queued.Next() = std::move(m);
         c->queue.clear();
     }
-    PassGuard guard(s, pass);
-    Run(s, pass);
+    {
+        PassGuard guard(s, pass);
+        Run(s, pass);
+    }
+    // No pass holds a connection closed meanwhile any more.
+    if (s.passes.empty()) s.retired.clear();
 }
 
 }  // namespace simhost

@@ -13,8 +13,10 @@ SimConnectJournal& SimConnectServer::Journal() { return impl_->journal; }
 namespace sc {
 
 simconnect::HANDLE ServerState::HandleOf(const Connection* connection) {
-    // The handle only names the connection: clients never look behind it.
-    return reinterpret_cast<simconnect::HANDLE>(const_cast<Connection*>(connection));
+    // The handle only names the connection (clients never look behind it):
+    // its number among all connections ever opened, so a closed one's handle
+    // never names a later connection.
+    return reinterpret_cast<simconnect::HANDLE>(static_cast<std::uintptr_t>(connection->order) + 1);
 }
 
 Connection* ServerState::Find(simconnect::HANDLE handle) const {

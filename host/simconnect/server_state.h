@@ -197,8 +197,9 @@ struct ServerState {
 
     SimConnectWorld& world;
     std::vector<std::unique_ptr<Connection>> connections;  // open, in the order opened
-    // Closed connections stay allocated (emptied) so that no later Open
-    // hands out the address of a closed handle again.
+    // Connections closed while a Dispatch runs stay allocated (emptied)
+    // until it ends: its list of connections never points at freed memory
+    // or at a connection opened meanwhile. Others are freed at once.
     std::vector<std::unique_ptr<Connection>> retired;
     std::size_t opened = 0;
     bool openFails = false;

@@ -101,6 +101,7 @@ void StartWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env, 
     UpdateMassProperties(vars, ids, c);
     world.fieldElevationM = onGround ? vars.Get(ids.altitude) : 0.0;
     world.motion = MotionState{};
+    world.gearLegs = GearLegs{};
     // The engines' start thrust for the balance on the gear; they start again at the height they rest at.
     StartEngines(world.engines, vars, AirAt(vars, ids, env));
     if (onGround) {
@@ -129,7 +130,7 @@ void AdvanceWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env
     MotionState& motion = world.motion;
     SyncAttitude(motion, vars, ids);
     if (dt > 0.0) IntegrateMotion(motion, vars, ids, dt);
-    AdvanceGearLegs(vars, ids, dt);
+    AdvanceGearLegs(world.gearLegs, vars, ids, dt);
     const EngineAir air = AirAt(vars, ids, env);
     AdvanceEngines(world.engines, vars, ids, world.named, air, dt);
     UpdateFuel(vars, ids);

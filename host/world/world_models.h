@@ -12,6 +12,7 @@
 #include "host/world/atmosphere/environment.h"
 #include "host/world/config/aircraft_config.h"
 #include "host/world/engines/engines.h"
+#include "host/world/ground/gear.h"
 #include "host/world/motion/motion.h"
 #include "host/world/vars/named_variables.h"
 #include "host/world/vars/world_vars.h"
@@ -25,6 +26,7 @@ struct WorldModels {
     WorldVars ids;
     AircraftConfig aircraft;
     MotionState motion;
+    GearLegs gearLegs;
     EngineModel engines;
     const NamedVariables* named;
     double fieldElevationM = 0.0;  // the flat field under the aircraft

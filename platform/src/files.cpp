@@ -30,6 +30,16 @@ bool WriteFully(int fd, const void* data, std::size_t size) {
     return true;
 }
 
+// The folder's entry of a renamed file on disk too: a crash right after the
+// rename keeps the new contents.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 bool ReadAll(const std::string& windowsPath, std::vector<std::uint8_t>& out) {
@@ -52,19 +62,22 @@ long ReadPrefix(const std::string& windowsPath, void* buffer, std::size_t size) 
 bool WriteAll(const std::string& windowsPath, const void* data, std::size_t size) {
     if (data == nullptr && size != 0) return false;
     const std::string path = NativePath(windowsPath.c_str());
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    // mkstemp creates the file for its owner alone: keep the mode of the
-    // file it replaces, or give a new one the usual mode.
+    const std::string temporary = path + ".tmp";
+    // A temporary file left by a write that was killed goes first; the
+    // name is created anew, never followed where something else put it.
+    ::unlink(temporary.c_str());
     struct stat old;
-    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    const bool written = WriteFully(fd, data, size);
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    // The replacement keeps the mode of the file it replaces.
+    const bool written = ::fchmod(fd, mode) == 0 && WriteFully(fd, data, size) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
+    SyncFolderOf(path);
     return true;
 }
 

@@ -1,11 +1,13 @@
 #include "ini_document.h"
 
 #include "ascii.h"
+#include "platform/text.h"
 
 namespace platform::detail {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16ByteOrderMark = "\xFF\xFE";
 
 std::string_view Unquote(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
@@ -13,9 +15,37 @@ std::string_view Unquote(std::string_view value) {
     return value;
 }
 
+// UTF-16LE text (after its BOM) as UTF-8; an odd last byte is dropped.
+std::string Utf16ToUtf8(std::string_view bytes) {
+    std::u16string units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                       static_cast<unsigned char>(bytes[i + 1]) << 8);
+    // A NUL would end the conversion: it becomes a replacement character.
+    for (char16_t& u : units)
+        if (u == 0) u = 0xFFFD;
+    return text::Narrow(units.c_str());
+}
+
+std::string Utf8ToUtf16(const std::string& utf8) {
+    std::string out;
+    for (const char16_t u : text::Widen(utf8.c_str())) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>(u >> 8);
+    }
+    return out;
+}
+
 }  // namespace
 
 IniDocument ParseIni(std::string_view bytes) {
+    if (bytes.substr(0, kUtf16ByteOrderMark.size()) == kUtf16ByteOrderMark) {
+        const std::string utf8 = Utf16ToUtf8(bytes.substr(kUtf16ByteOrderMark.size()));
+        IniDocument document = ParseIni(utf8);
+        document.byteOrderMark = false;
+        document.utf16 = true;
+        return document;
+    }
     IniDocument document;
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         document.byteOrderMark = true;
@@ -38,6 +68,7 @@ std::string SerializeIni(const IniDocument& document) {
         out += line;
         out += "\r\n";
     }
+    if (document.utf16) return std::string(kUtf16ByteOrderMark) + Utf8ToUtf16(out);
     return out;
 }
 

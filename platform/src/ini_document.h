@@ -13,7 +13,8 @@ namespace platform::detail {
 
 struct IniDocument {
     bool byteOrderMark = false;      // a UTF-8 BOM before the first line
-    std::vector<std::string> lines;  // without their line ends
+    bool utf16 = false;              // UTF-16LE after its BOM, as Windows reads and writes such a file
+    std::vector<std::string> lines;  // UTF-8, without their line ends
 };
 
 enum class IniLineKind { Other, Section, Entry };
@@ -30,8 +31,10 @@ struct IniSection {
     std::size_t end;
 };
 
+// The file's bytes: UTF-8 (with or without its BOM), or UTF-16LE when they
+// start with its BOM.
 IniDocument ParseIni(std::string_view bytes);
-// Every line ends with CRLF.
+// Every line ends with CRLF; in the document's own encoding.
 std::string SerializeIni(const IniDocument& document);
 IniLine ClassifyIniLine(std::string_view line);
 // The first section of that name.

@@ -5,12 +5,11 @@
 #include <link.h>
 #include <sys/stat.h>
 
-#include <cstdio>
-
 #include "module_records.h"
 #include "paths.h"
 #include "platform/files.h"
 #include "platform/host_services.h"
+#include "platform/loadable_file.h"
 #include "platform/text.h"
 #include "platform/win.h"
 #include "services.h"
@@ -59,12 +58,19 @@ HMODULE LoadLibrary(const char16_t* path) {
     if (path == nullptr) return nullptr;
     const std::string native =
         files::NativePath(platform::detail::LibraryFileName(text::Narrow(path)).c_str());
+    const auto fail = [&native](const std::string& reason) -> HMODULE {
+        CallHostVoid<&HostServices::library_load_failed>(native.c_str(), reason.c_str());
+        return nullptr;
+    };
     struct stat st;
-    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    if (::stat(native.c_str(), &st) != 0) return fail("no such file");
+    // A file cut short would be mapped beyond its end: the loader refuses it, as Windows' does.
+    if (const std::string problem = platform::LoadableFileProblem(native); !problem.empty())
+        return fail("the file " + problem);
     void* handle = dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        std::fprintf(stderr, "LoadLibrary %s: %s\n", native.c_str(), dlerror());
-        return nullptr;
+        const char* why = dlerror();
+        return fail(why != nullptr ? why : "the loader refused it");
     }
     const HMODULE module = platform::detail::RememberModule(Kind::Library, handle, native);
     platform::detail::CountLoad(module, +1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/host/test_host.h"
+#include "tests/support/read_file.h"
 
 namespace simhost {
 namespace {
@@ -40,11 +41,12 @@ TEST(GaugeSystem, LoadsStartsServesRestartsAndStops) {
         // Module start, then each gauge installed in turn.
         EXPECT_EQ(Entries(t, 0), (std::vector<int>{1000, 2, 3, 4, 5, 14, 102, 103, 104, 105, 114}));
 
-        // The import table holds the host's table.
+        // The import table holds the host's table made for this module.
         void* handle = dlopen(installed.c_str(), RTLD_NOW | RTLD_NOLOAD);
         ASSERT_NE(handle, nullptr);
         auto* import = static_cast<gauge::ImportTableData*>(dlsym(handle, "ImportTable"));
-        EXPECT_EQ(import->services, &host.impl().services);
+        EXPECT_EQ(import->services, host.impl().gauges.Find("ZT_FIXTURE_GAUGE")->Services());
+        EXPECT_EQ(static_cast<ServiceCaller*>(import->services->ctx)->module, "ZT_FIXTURE_GAUGE");
         dlclose(handle);
 
         // The module's own key event reached its handler after the selector was set.
@@ -114,6 +116,19 @@ TEST(GaugeSystem, AMissingOrBrokenModuleFailsTheStartClearly) {
         std::string error;
         EXPECT_FALSE(host.Start(&error));
         EXPECT_NE(error.find("cannot load"), std::string::npos) << error;
+    }
+    {
+        // A module cut short inside its loadable segments is refused before the loader maps it.
+        const auto cut = dir.Path() / "ZT_CUT.so";
+        std::ofstream(cut, std::ios::binary) << test_support::ReadFile(ZR_FIXTURE_GAUGE).substr(0, 4096);
+        HostConfig c = FixtureConfig(dir.Path() / "d");
+        c.gaugeModules = {cut};
+        Host host(c);
+        std::string error;
+        EXPECT_FALSE(host.Start(&error));
+        const std::string head = "ZT_CUT: cannot load " + (host.SimRoot() / "Gauges" / "ZT_CUT.so").string() +
+                                 ": the file is cut short: a loadable segment ends at byte ";
+        EXPECT_EQ(error.substr(0, head.size()), head) << error;
     }
     {
         // The add-on's own modules where none were built.

@@ -2,6 +2,7 @@
 // variables by their scenario names, clocks, pause and the module hooks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -214,6 +215,44 @@ TEST(Host, TheSimConnectSideRunsEachFrame) {
     EXPECT_NEAR(Value(host, "A:ELEVATOR POSITION, position"), 1.0, 1e-12);
     EXPECT_EQ(std::get<std::string>(*host.Events().OfKind("key_event").back()->Field("name")), "AXIS_ELEVATOR_SET");
     s.sc_close(s.ctx, handle);
+}
+
+// Every module write of NaN or an infinity is counted; the first of each
+// variable by each writer is a frame_error naming both. The writer is the
+// module whose gauge interface or SimConnect connection made the write.
+TEST(Host, NonFiniteWritesAreReportedByWriterAndVariable) {
+    TempDir dir;
+    Host host(FixtureConfig(dir.Path()));
+    ASSERT_TRUE(host.Start(nullptr));
+    host.Events().Clear();
+    const platform::HostServices& gauge = *host.impl().gauges.Find("ZT_FIXTURE_GAUGE")->Services();
+    const gauge::ID x = gauge.register_named_variable(gauge.ctx, "X");
+    gauge.set_named_variable_value(gauge.ctx, x, std::nan(""));
+    gauge.set_named_variable_value(gauge.ctx, x, HUGE_VAL);  // counted, not reported again
+    gauge.set_named_variable_value(gauge.ctx, x, 1.0);
+    const platform::HostServices& any = host.impl().services;
+    any.set_named_variable_value(any.ctx, x, -HUGE_VAL);  // another writer
+    simconnect::HANDLE handle = nullptr;
+    ASSERT_EQ(gauge.sc_open(gauge.ctx, &handle, "tester", 0), platform::kOk);
+    gauge.sc_add_to_data_definition(gauge.ctx, handle, 4, "VELOCITY BODY Z", "feet per second",
+                                    simconnect::DataType::FLOAT64, 0.0f, 0xFFFFFFFF);
+    const double values[] = {200.0, std::nan("")};
+    for (double v : values) gauge.sc_set_data_on_sim_object(gauge.ctx, handle, 4, 0, 0, 1, sizeof v, &v);
+    host.Frame();
+
+    EXPECT_EQ(host.NonFiniteWriteCount(), 4u);
+    std::vector<std::string> errors;
+    for (const Event* e : host.Events().OfKind("frame_error"))
+        errors.push_back(std::get<std::string>(*e->Field("writer")) + " | " +
+                         std::get<std::string>(*e->Field("variable")) + " | " +
+                         std::get<std::string>(*e->Field("what")));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "ZT_FIXTURE_GAUGE | L:X | ZT_FIXTURE_GAUGE wrote nan to L:X",
+                          "gauge interface | L:X | gauge interface wrote -inf to L:X",
+                          "tester | A:VELOCITY BODY Z, feet per second | tester wrote nan to A:VELOCITY BODY "
+                          "Z, feet per second",
+                      }));
+    gauge.sc_close(gauge.ctx, handle);
 }
 
 TEST(Host, OnlyOneHostRunsAtATime) {

@@ -153,7 +153,27 @@ TEST_F(PdkTest, SoundsPlayForTheirDurationAndRecordEveryCall) {
     a->Release();
     b->Release();
     EXPECT_EQ(service.Unreleased(), 0u);
+    EXPECT_TRUE(service.Sounds().empty());      // released sounds are freed with their record
     EXPECT_EQ(log.OfKind("sound").size(), 5u);  // two creates, a play, two releases
+}
+
+// A sound counts every call but keeps a record of the first 256 only, so a
+// long flight's clicks do not pile up in the host.
+TEST_F(PdkTest, ASoundsRecordOfCallsIsBounded) {
+    test::WriteWav(dir.Path() / "click.wav", 8000, 400);
+    pdkhost::SoundService service(Context());
+    pdk::ISound* a = nullptr;
+    ASSERT_EQ(service.CreateSound(u"click.wav", 1, 1, false, true, false, &a), platform::kOk);
+    for (int i = 0; i < 1000; ++i) {
+        a->SetOffset(i, 0.0, 0.0);
+        a->Play();
+    }
+    const auto& s = *service.Sounds()[0];
+    EXPECT_EQ(s.Count("play"), 1000u);
+    EXPECT_EQ(s.Count("offset"), 1000u);
+    EXPECT_EQ(s.Calls().size(), pdkhost::kMaxSoundCalls);
+    EXPECT_EQ(s.Calls().back().action, "play");
+    a->Release();
 }
 
 TEST(PdkInHost, TheGaugeInterfaceHandsOutTheProvider) {

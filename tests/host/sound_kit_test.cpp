@@ -74,6 +74,23 @@ TEST_F(SoundKitTest, OpeningAgainUnderAnotherCaseReusesTheSound) {
     EXPECT_EQ(kit.OpenFile((dir.Path() / "missing.wav").c_str()), nullptr);
 }
 
+// A released sound is freed, so module restarts that open their sounds
+// again do not pile them up; its handle names no later sound.
+TEST_F(SoundKitTest, AReleasedSoundIsFreedAndItsHandleStaysDead) {
+    void* first = kit.OpenFile(file.c_str());
+    kit.Release(first);
+    EXPECT_TRUE(kit.Sounds().empty());
+    for (int i = 0; i < 100; ++i) {
+        void* again = kit.OpenFile(file.c_str());
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE(again, first);
+        EXPECT_FALSE(kit.Play(first, false, 0, true));
+        EXPECT_TRUE(kit.Play(again, false, 0, true));
+        kit.Release(again);
+    }
+    EXPECT_TRUE(kit.Sounds().empty());
+}
+
 TEST_F(SoundKitTest, FromMemoryKeepsACopy) {
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(ReadFileBytes(file.string(), &bytes));

@@ -69,6 +69,34 @@ TEST(Files, WriteThenReadBack) {
               1);  // no temporary left
 }
 
+// A rewrite goes through one fixed temporary name: a stale one left by a
+// killed write is replaced and gone afterwards, a link planted there is not
+// followed, and the user's own files beside it are never touched.
+TEST(Files, ARewriteUsesOneTemporaryNameAndLeavesOtherFilesAlone) {
+    TempDir dir;
+    dir.Write("general.kpdx", "old");
+    dir.Write("general.kpdx.tmp", "stale");
+    dir.Write("general.kpdx.backup", "mine");
+    dir.Write("general.kpdx.Ab12Cd", "also mine");
+    dir.Write("elsewhere", "keep");
+    std::filesystem::permissions(dir.path() / "general.kpdx", std::filesystem::perms(0640));
+    const std::string file = dir.str() + "\\general.kpdx";
+    ASSERT_TRUE(files::WriteAll(file, "new", 3));
+    EXPECT_EQ(dir.Read("general.kpdx"), "new");
+    EXPECT_EQ(std::filesystem::status(dir.path() / "general.kpdx").permissions(),
+              std::filesystem::perms(0640));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "general.kpdx.tmp"));
+    EXPECT_EQ(dir.Read("general.kpdx.backup"), "mine");
+    EXPECT_EQ(dir.Read("general.kpdx.Ab12Cd"), "also mine");
+
+    std::filesystem::create_symlink(dir.path() / "elsewhere", dir.path() / "general.kpdx.tmp");
+    ASSERT_TRUE(files::WriteAll(file, "newer", 5));
+    EXPECT_EQ(dir.Read("general.kpdx"), "newer");
+    EXPECT_EQ(dir.Read("elsewhere"), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.path() / "general.kpdx"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4);
+}
+
 TEST(Files, MissingFileReadsNothing) {
     TempDir dir;
     std::vector<std::uint8_t> all{1};

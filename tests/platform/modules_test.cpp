@@ -3,8 +3,12 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fake_host.h"
+#include "platform/loadable_file.h"
 #include "platform/win.h"
+#include "tests/support/read_file.h"
 
 namespace {
 
@@ -67,6 +71,47 @@ TEST(LoadLibrary, MissingFileGivesNull) {
     EXPECT_EQ(win::LoadLibrary(u"SimObjects\\Airplanes\\ZT_ZR5_B\\panel\\ZR5B_mod.dll"), nullptr);
     EXPECT_EQ(win::LoadLibrary(nullptr), nullptr);
     EXPECT_TRUE(host.calls.empty());
+}
+
+// A module file that is damaged or cut inside its loadable segments is
+// refused before the loader maps it (mapped, it killed the process), and
+// the host hears why; so does it for a file that is not there.
+TEST(LoadLibrary, RefusesADamagedFileAndSaysWhy) {
+    zr_test::TempDir dir;
+    FakeHost host;
+    host.simulatorRoot = dir.str();
+    host.table.library_load_failed = [](void* ctx, const char* path, const char* reason) {
+        FakeHost::Of(ctx).calls.push_back(std::string(path) + ": " + reason);
+    };
+    const std::string whole = test_support::ReadFile(kLibPath);
+    ASSERT_GT(whole.size(), 8192u);
+    dir.Write("cut.so", whole.substr(0, 4096));
+    dir.Write("short.so", whole.substr(0, 10));
+    dir.Write("text.so",
+              "not a library at all, but long enough to hold an ELF header's 64 bytes............");
+    std::filesystem::create_directories(dir.path() / "folder.so");
+    const struct {
+        const char16_t* name;
+        const char* file;
+        std::string reason;  // the start of it
+    } cases[] = {
+        {u"cut.dll", "cut.so", "the file is cut short: a loadable segment ends at byte "},
+        {u"short.dll", "short.so", "the file is no shared library (no ELF header)"},
+        {u"text.dll", "text.so", "the file is no shared library (no ELF header)"},
+        {u"folder.dll", "folder.so", "the file is not a regular file"},
+        {u"none.dll", "none.so", "no such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        host.calls.clear();
+        EXPECT_EQ(win::LoadLibrary(c.name), nullptr);
+        ASSERT_EQ(host.calls.size(), 1u);
+        const std::string head = (dir.path() / c.file).string() + ": " + c.reason;
+        EXPECT_EQ(host.calls[0].substr(0, head.size()), head);
+    }
+    EXPECT_EQ(platform::LoadableFileProblem(kLibPath), "");
+    dir.Write("whole.so", whole);
+    EXPECT_EQ(platform::LoadableFileProblem((dir.path() / "whole.so").string()), "");
 }
 
 TEST(SimulatorModules, ComeFromTheHostFirst) {

@@ -147,6 +147,43 @@ TEST(ProfileWriteWide, WritesUtf8) {
     EXPECT_EQ(dir.Read("a.ini"), "[Städte]\r\nName=Zürich\r\n");
 }
 
+// A file that starts with the UTF-16LE byte-order mark is read as UTF-16,
+// as Windows reads it (it once read as empty, giving the defaults), and a
+// write keeps it UTF-16.
+std::string Utf16Le(const std::u16string& text) {
+    std::string out = "\xFF\xFE";
+    for (char16_t u : text) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>(u >> 8);
+    }
+    return out;
+}
+
+TEST(ProfileUtf16, ReadsAUtf16FileAndWritesItBackAsUtf16) {
+    TempDir dir;
+    dir.Write("a.ini", Utf16Le(u"[PITCH]\r\nNull=0.1\r\n[Städte]\r\nName=Zürich\r\nCount=12\r\n"));
+    const std::string file = dir.str() + "/a.ini";
+    char out[64];
+    EXPECT_EQ(win::GetPrivateProfileString("PITCH", "Null", "d", out, sizeof out, file.c_str()), 3u);
+    EXPECT_STREQ(out, "0.1");
+    EXPECT_EQ(win::GetPrivateProfileString("Städte", "Name", "d", out, sizeof out, file.c_str()), 7u);
+    EXPECT_STREQ(out, "Zürich");
+    EXPECT_EQ(win::GetPrivateProfileInt("Städte", "Count", 0, file.c_str()), 12);
+    char16_t wide[8];
+    const std::u16string wideFile = text::Widen(file.c_str());
+    EXPECT_EQ(win::GetPrivateProfileString(u"städte", u"NAME", u"", wide, 8, wideFile.c_str()), 6u);
+    EXPECT_EQ(std::u16string(wide), u"Zürich");
+
+    EXPECT_TRUE(win::WritePrivateProfileString("Städte", "Name", "Genève", file.c_str()));
+    EXPECT_EQ(dir.Read("a.ini"), Utf16Le(u"[PITCH]\r\nNull=0.1\r\n[Städte]\r\nName=Genève\r\nCount=12\r\n"));
+
+    // An odd last byte is no character.
+    dir.Write("b.ini", Utf16Le(u"[S]\nK=v\n") + "x");
+    EXPECT_EQ(win::GetPrivateProfileString("S", "K", "d", out, sizeof out, (dir.str() + "/b.ini").c_str()),
+              1u);
+    EXPECT_STREQ(out, "v");
+}
+
 TEST(ProfileWriteErrors, MissingFolderOrSectionFails) {
     TempDir dir;
     EXPECT_FALSE(win::WritePrivateProfileString("S", "K", "V", (dir.str() + "/no/such/a.ini").c_str()));

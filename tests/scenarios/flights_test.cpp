@@ -165,6 +165,69 @@ TEST_F(Flights, ARestartOnTheTakeOffRollRollsOnWithoutSlowingDown) {
     EXPECT_GT(f.Min(kVerticalSpeed, 30.0, 40.0), 500.0);
 }
 
+TEST_F(Flights, AColdAndDarkAircraftStandsStillAndStartsWithTheAirStarter) {
+    const Flight f = Fly("cold_dark_start");
+    constexpr const char* kN2Left = "A:TURB ENG CORRECTED N2:1, percent";
+    // Standing still with the brakes off throughout, stopped or at idle.
+    EXPECT_LT(f.Max("A:GROUND VELOCITY, knots", 0.5, 100.0), 0.05);
+    EXPECT_EQ(f.Max("A:BRAKE LEFT POSITION, position", 0.5, 100.0), 0.0);
+    EXPECT_EQ(f.Max("A:BRAKE PARKING POSITION, position", 0.5, 100.0), 0.0);
+    // Dark until the cart is connected; the left engine turned, not burning,
+    // until its start button, then lit within two seconds.
+    EXPECT_EQ(f.Max("B:busPower[2]", 0.5, 9.5), 0.0);
+    EXPECT_EQ(f.Max(kN2Left, 0.5, 10.5), 0.0);
+    EXPECT_EQ(f.Max("A:GENERAL ENG COMBUSTION:1, bool", 0.5, 19.5), 0.0);
+    EXPECT_EQ(f.Min("A:GENERAL ENG COMBUSTION:1, bool", 22.0, 100.0), 1.0);
+    EXPECT_EQ(f.Max("A:GENERAL ENG COMBUSTION:2, bool", 0.5, 48.5), 0.0);
+    EXPECT_EQ(f.Min("A:GENERAL ENG COMBUSTION:2, bool", 51.0, 100.0), 1.0);
+    // Light-off inside its window, then idle.
+    EXPECT_GT(f.At(kN2Left, 20.0), 12.0);
+    EXPECT_LT(f.At(kN2Left, 20.0), 27.0);
+    EXPECT_NEAR(f.Min(kN2Left, 35.0, 100.0), 52.0, 0.5);
+    EXPECT_NEAR(f.Max(kN2Left, 35.0, 100.0), 52.0, 0.5);
+}
+
+TEST_F(Flights, ALandingRollsOutOnItsBrakes) {
+    const Flight f = Fly("landing");
+    // Airborne on the approach, down from about 28 s and never off the ground again.
+    EXPECT_EQ(f.Max(kOnGround, 0.0, 27.5), 0.0);
+    EXPECT_EQ(f.Min(kOnGround, 28.5, 70.0), 1.0);
+    EXPECT_GT(f.Min(kVerticalSpeed, 27.5, 28.0), -500.0);  // settling at about 300 ft/min
+    // The struts take the touchdown without bottoming, the legs stay down.
+    for (const char* leg : {"A:GEAR ANIMATION POSITION:0, keyframe", "A:GEAR ANIMATION POSITION:1, keyframe",
+                            "A:GEAR ANIMATION POSITION:2, keyframe"})
+        EXPECT_LT(f.Max(leg, 28.0, 70.0), 199.0) << leg;
+    for (const char* leg : {"A:GEAR CENTER POSITION, percent over 100", "A:GEAR LEFT POSITION, percent over 100",
+                            "A:GEAR RIGHT POSITION, percent over 100"})
+        EXPECT_EQ(f.Min(leg, 10.0, 70.0), 1.0) << leg;
+    // Slowing all the way on the brakes to a stop.
+    const std::vector<double> speed = f.Column("A:GROUND VELOCITY, knots");
+    for (std::size_t i = f.RowAt(31.0); i <= f.RowAt(50.0); ++i) EXPECT_LT(speed[i], speed[i - 1]) << i;
+    EXPECT_LT(f.At("A:GROUND VELOCITY, knots", 55.0), 0.05);
+}
+
+TEST_F(Flights, AHardLandingCollapsesTheGear) {
+    const Flight f = Fly("hard_landing");
+    EXPECT_LT(f.Min(kVerticalSpeed, 22.0, 23.0), -3000.0);
+    // Every leg collapsed at the touchdown and stays at its resting place.
+    EXPECT_EQ(f.Min("A:GEAR LEFT POSITION, percent over 100", 20.0, 22.5), 1.0);
+    EXPECT_EQ(f.Max("A:GEAR LEFT POSITION, percent over 100", 23.5, 50.0), 0.5);
+    EXPECT_EQ(f.Min("A:GEAR RIGHT POSITION, percent over 100", 23.5, 50.0), 0.5);
+    EXPECT_LE(f.Max("A:GEAR CENTER POSITION, percent over 100", 23.5, 50.0), 0.3);
+    // Sliding low on the folded gear and the airframe to a stop.
+    EXPECT_LT(f.Max("A:PLANE ALT ABOVE GROUND, feet", 26.0, 50.0), 1.8);
+    EXPECT_LT(f.At("A:GROUND VELOCITY, knots", 45.0), 0.05);
+}
+
+TEST_F(Flights, AnEngineFlamesOutWhenItsFuelIsCutOff) {
+    const Flight f = Fly("flame_out");
+    EXPECT_EQ(f.Min("A:GENERAL ENG COMBUSTION:1, bool", 0.5, 12.5), 1.0);
+    EXPECT_EQ(f.Max("A:GENERAL ENG COMBUSTION:1, bool", 14.5, 30.0), 0.0);
+    EXPECT_EQ(f.Min("A:GENERAL ENG COMBUSTION:2, bool", 0.5, 30.0), 1.0);
+    // Running down after the flame-out.
+    EXPECT_LT(f.At("B:engineRpm[0]", 30.0), 25.0);
+}
+
 // The flaps fail through the failure settings: published at their high
 // level from the first frame in which more than a minute is counted (from
 // 4 s on), jammed where they stood, retracted, whatever the lever does.

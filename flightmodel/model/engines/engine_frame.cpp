@@ -40,6 +40,7 @@ double EngineLag(double& previousInput, double previousOutput, double input, dou
 
 void EngineFrame() {
     const EngineFrameValues f = FrameValues();
+    ReadRunFlags();
     CheckColdAndDarkStart(f);
     ResetAtFlightStart(f);
     DrawOilPressureOffsets();
@@ -48,7 +49,6 @@ void EngineFrame() {
     ReadEngineSimVars();
     ReadTankQuantities(f);
     ApplyFuelLoad(f);
-    ReadRunFlags();
     ReadFuelAndStartSwitches(f);
     SetPowerLevers();
     RunOilLoss(f);
@@ -61,13 +61,19 @@ void EngineFrame() {
     RunAntiIce();
     RunExhaustNozzles(f);
     RunBearingDamageEffects(f);
+    RunGroundAirStart(f);
     RunStartSequence(f);
+    RunLightOff(f);
     RunFlooding(f);
     RunThrustAndFuelFlow(f);
     DrawFuelFromTanks(f);
     RunStallsAndFlameOuts(f);
+    RunFlameOuts(f);
+    SyncSimulatorCombustion(f);
     RunFuelFeedLines(f);
     RunDamageEventsAndFire(f);
     WriteEngineOutputs();
+    WriteStarterIndications();
+    RunLowFuelTimers(f);
     RunGaugesAndCautionPanel(f);
 }

@@ -14,9 +14,12 @@ double A(const char* name, const char* unit) { return CallGetSimVarValue('A', na
 
 }  // namespace
 
+// The model's combustion follows the simulator's each frame; the flame-out
+// rules may end it for the rest of the frame.
 void ReadCombustion() {
-    g_engines[0].combustion = A("GENERAL ENG COMBUSTION:1", "bool");
-    g_engines[1].combustion = A("GENERAL ENG COMBUSTION:2", "bool");
+    EngineState* e = g_engines;
+    e[0].combustion = e[0].simCombustion = A("GENERAL ENG COMBUSTION:1", "bool");
+    e[1].combustion = e[1].simCombustion = A("GENERAL ENG COMBUSTION:2", "bool");
 }
 
 void ReadEngineSimVars() {

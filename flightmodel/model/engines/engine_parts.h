@@ -4,7 +4,8 @@
 // this frame and what the later ones wrote in the previous frame. The fuel
 // system, the start logic, the malfunctions and the caution panel have
 // their sub-steps here too, in their own folders (fuel/, enginestart/,
-// failures/ and caution/); they change nothing until those models are in.
+// failures/ and caution/); the malfunctions' and the caution panel's change
+// nothing until those models are in.
 #pragma once
 
 struct EngineFrameValues {
@@ -18,7 +19,9 @@ struct EngineFrameValues {
 // and keeps the previous input.
 double EngineLag(double& previousInput, double previousOutput, double input, double tau, double dt);
 
-// In frame order, by step.
+// In frame order, by step. The run switches come first: the cold-and-dark
+// check takes this frame's.
+void ReadRunFlags();
 // 1, 2: the cold-and-dark check and start-up timer; the first frame of a flight.
 void CheckColdAndDarkStart(const EngineFrameValues& f);
 void ResetAtFlightStart(const EngineFrameValues& f);
@@ -30,7 +33,6 @@ void RunCombustionTimers(const EngineFrameValues& f);
 void ReadEngineSimVars();
 void ReadTankQuantities(const EngineFrameValues& f);
 void ApplyFuelLoad(const EngineFrameValues& f);
-void ReadRunFlags();
 void ReadFuelAndStartSwitches(const EngineFrameValues& f);
 // 7 to 14: the running engine.
 void SetPowerLevers();
@@ -43,19 +45,28 @@ void RunExhaustGasTemperature(const EngineFrameValues& f);
 void RunHydraulics(const EngineFrameValues& f);
 void RunAntiIce();
 void RunExhaustNozzles(const EngineFrameValues& f);
-// 15 to 17: bearing damage and stall factors, the start sequence, flooding.
+// 15 to 17: bearing damage and stall factors; the ground air start, the
+// start sequence and light-off; flooding.
 void RunBearingDamageEffects(const EngineFrameValues& f);
+void RunGroundAirStart(const EngineFrameValues& f);
 void RunStartSequence(const EngineFrameValues& f);
+void RunLightOff(const EngineFrameValues& f);
 void RunFlooding(const EngineFrameValues& f);
 // 18: thrust and fuel flow, with the flow of an engine that does not burn
 // yet (pounds per hour).
 void RunThrustAndFuelFlow(const EngineFrameValues& f);
 double StartFuelFlowPph(int engine);
-// 19 to 22: tank draw, stalls and flame-outs, feed lines, damage and fire.
+// 19 to 22: tank draw; stalls, the flame-out rules and the simulator's
+// combustion brought in line; feed lines; damage and fire.
 void DrawFuelFromTanks(const EngineFrameValues& f);
 void RunStallsAndFlameOuts(const EngineFrameValues& f);
+void RunFlameOuts(const EngineFrameValues& f);
+void SyncSimulatorCombustion(const EngineFrameValues& f);
 void RunFuelFeedLines(const EngineFrameValues& f);
 void RunDamageEventsAndFire(const EngineFrameValues& f);
-// 23: the outputs, then the gauges and the caution panel.
+// 23: the outputs, the starter indications and the low-fuel timers, then
+// the gauges and the caution panel.
 void WriteEngineOutputs();
+void WriteStarterIndications();
+void RunLowFuelTimers(const EngineFrameValues& f);
 void RunGaugesAndCautionPanel(const EngineFrameValues& f);

@@ -51,6 +51,12 @@ struct EngineState {
     double bearingDamage;  // percent 0..100
     double engineDamaged;  // 0 or 1
     double engineFire;     // 0 or 1
+    // Values of the start logic and the fuel system that other steps read.
+    double simCombustion;     // GENERAL ENG COMBUSTION as the simulator reports it this frame
+    double combustionTime;    // s since light-off, up to 5
+    double flameOutPulse;     // 1 in the frame of a flame-out by compressor instability
+    double flooding;          // lb of fuel pooled in an engine that does not light, 0..1000
+    double fuelFeedLine = 1.0;  // 0..1, drains with the fuel cut off
 };
 
 // The engine model's module-wide values.

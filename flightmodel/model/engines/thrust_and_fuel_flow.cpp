@@ -3,9 +3,11 @@
 // speed; the afterburner lights beyond the detent at full engine speed and
 // blends up to full-afterburner thrust within about 0.4 s. Anti-ice bleed,
 // a failed nozzle and a non-standard day change it; a compressor bang cuts
-// it to a tenth for a frame. The fuel flow is the specific consumption of
-// the engine's setting, altitude and speed times the thrust, never below
-// the flow that keeps the engine lit.
+// it to a tenth for a frame. An engine that does not burn gives no thrust,
+// however fast it turns (the thrust fraction's table never falls below
+// 0.06, so a windmilling or motored engine would otherwise push). The fuel
+// flow is the specific consumption of the engine's setting, altitude and
+// speed times the thrust, never below the flow that keeps the engine lit.
 #include "flightmodel/model/airdata/air_data_records.h"
 #include "flightmodel/model/engines/engine_parts.h"
 #include "flightmodel/model/engines/engine_records.h"
@@ -37,7 +39,7 @@ void Thrust(int i, double milT, double maxT, double isa, double dt) {
         e.nozzleThrustFactor;
     const double thrust = lbf * 0.4536 * 9.806;
     const double health = i == 0 ? g_healthFactors.leftThrustFactor : g_healthFactors.rightThrustFactor;
-    e.thrustN = isa * thrust * health;
+    e.thrustN = isa * thrust * health * e.combustion;
     if (g_soundFeedback.stallVariantChange[i] > 0.0) e.thrustN *= 0.1;
 }
 

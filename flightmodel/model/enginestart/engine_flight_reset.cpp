@@ -1,5 +1,27 @@
-// The engines' reset at the first frame of a flight. The start logic is not
-// in yet: the sub-step changes nothing.
+// The first frame of a flight (the simulation switched on in the next one):
+// the engines start with no pooled fuel, no damage, fire or burning time,
+// the failure model's engine damages and nozzle failures cleared, the
+// start-up timer at 0 and the smoke generators off.
 #include "flightmodel/model/engines/engine_parts.h"
+#include "flightmodel/model/engines/engine_records.h"
+#include "flightmodel/model/enginestart/engine_start_records.h"
+#include "flightmodel/model/failures/failure_records.h"
+#include "flightmodel/model/frame/frame_records.h"
+#include "flightmodel/model/frame/sys_calls.h"
 
-void ResetAtFlightStart(const EngineFrameValues&) {}
+void ResetAtFlightStart(const EngineFrameValues&) {
+    if (g_simState.simOn != 0.0) return;
+    for (EngineState& e : g_engines) {
+        e.flooding = 0.0;
+        e.bearingDamage = 0.0;
+        e.engineDamaged = 0.0;
+        e.engineFire = 0.0;
+        e.combustionTime = 0.0;
+    }
+    FailureEffects& fx = g_failureEffects;
+    fx.leftEngineDamage = fx.rightEngineDamage = 0.0;
+    fx.leftNozzleFailed = fx.rightNozzleFailed = 0.0;
+    g_engineStart.engineStartupTimer = 0.0;
+    CallSetLVarValue("SMK11", "bool", 0.0);
+    CallSetLVarValue("SMK12", "bool", 0.0);
+}

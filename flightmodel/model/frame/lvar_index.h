@@ -48,4 +48,16 @@ enum LVarIndex : int {
     kLVarThrottleLeft = 1,  // the throttle animations
     kLVarThrottleRight = 2,
     kLVarEngAntiIce = 135,  // 0..2, on at 2
+    kLVarGroundAirCart = 267,  // GPUP
+    kLVarLeftBoost = 139,
+    kLVarRightBoost = 141,
+    kLVarCrossfeed = 143,
+    kLVarGearDoorSwitch = 12,
+    kLVarEmergencyGear = 54,
+    kLVarGearLight = 67,  // the gear-handle warning light
+    kLVarPedalLeftBrake = 238,
+    kLVarPedalRightBrake = 239,
+    kLVarNoseGearDoor = 275,
+    kLVarLeftGearDoor = 276,
+    kLVarRightGearDoor = 277,
 };

@@ -115,6 +115,11 @@ struct HostConfig {
     std::filesystem::path outDir;     // DIR: sim/, roaming/ and appdata/ are made fresh inside it
     std::filesystem::path moduleDir;  // the built modules; empty: where this build put them
     double rate = 60.0;               // frames per simulated second
+    // The SimConnect writes the event log shows: the first of each variable,
+    // then one whose value changed once setDataEvery seconds have passed
+    // since that variable was last shown (0: every change); allSetData: all.
+    double setDataEvery = 0.0;
+    bool allSetData = false;
     std::uint32_t seed = 1;
     std::int64_t calendarTime = 1780315200;  // 2026-06-01T12:00:00Z
     StartState start;
@@ -266,8 +271,17 @@ public:
     // the caller has taken them: a long run's record lives on disk, not here.
     void ForgetRecorded();
     SimConnectServer& SimConnect();
+    // The module writes of NaN or an infinity received so far (each first
+    // one of a variable by a writer is also a "frame_error" event).
+    std::uint64_t NonFiniteWriteCount() const;
     // Whether a module is loaded now ("ZT_ZR5B_SYS", "ZR5B_mod", "ZT_ZR5B_PRXCM").
     bool ModuleLoaded(const std::string& name) const;
+    // Whether it is loaded with every export the add-on binds (a foreign
+    // library in ZR5B_mod's place loads, but is not bound).
+    bool ModuleBound(const std::string& name) const;
+    // What is wrong with ZR5B_mod when it is not withheld: why it could not
+    // be loaded, or the exports it lacks; empty when it is bound.
+    std::string ModuleProblem(const std::string& name) const;
     const std::filesystem::path& SimRoot() const;
     const std::filesystem::path& ConfigFolder() const;
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -31,21 +32,54 @@ struct Fields {
     }
 };
 
-// A finite number, or false.
+// The line being read, and the first value found outside its range.
+struct Reading {
+    int line = 0;
+    std::string_view section, key;
+    AircraftConfigError* error = nullptr;
+
+    // False for a value outside min .. max (in the file's units); the first such value is the error.
+    bool InRange(double v, double min, double max, const char* unit) {
+        if (v >= min && v <= max) return true;
+        if (error->line == 0) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%.10g is outside %.10g .. %.10g %s", v, min, max, unit);
+            error->line = line;
+            error->message = "[" + std::string(section) + "] " + std::string(key) + ": " + text;
+        }
+        return false;
+    }
+};
+
+// Ranges of the file's values (feet, pounds, slug ft²): wide enough for any aircraft.
+constexpr double kMaxLengthFt = 500.0;
+constexpr double kMaxStiffness = 1e6;  // lb/ft
+constexpr double kMaxDamping = 10.0;
+
+// A number of the text: false when it is none. A number too large for a
+// double counts as one outside every range.
 bool Number(std::string_view s, double* out) {
     double v = 0.0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
+    if (r.ptr != s.data() + s.size()) return false;
+    if (r.ec == std::errc::result_out_of_range)
+        v = s.find('-') == 0 ? -HUGE_VAL : HUGE_VAL;
+    else if (r.ec != std::errc() || std::isnan(v))
+        return false;
     *out = v;
     return true;
 }
 
-// The first count fields as numbers, each scaled; false (nothing changed) when one is unreadable.
-bool Numbers(const Fields& fs, int first, int count, double scale, double* out) {
+// The first count fields as numbers within min .. max, each scaled; false
+// (nothing changed) when one is unreadable or out of range.
+bool Numbers(Reading& at, const Fields& fs, int first, int count, double min, double max, const char* unit,
+             double scale, double* out) {
     double tmp[kMaxFields];
     if (first + count > fs.n) return false;
     for (int i = 0; i < count; ++i)
         if (!Number(fs.f[first + i], &tmp[i])) return false;
+    for (int i = 0; i < count; ++i)
+        if (!at.InRange(tmp[i], min, max, unit)) return false;
     for (int i = 0; i < count; ++i) out[i] = tmp[i] * scale;
     return true;
 }
@@ -53,17 +87,17 @@ bool Numbers(const Fields& fs, int first, int count, double scale, double* out) 
 // Feet (longitudinal forward, lateral right, vertical up) to body metres (z down).
 Vec3 BodyPosition(const double* ft) { return {ft[0] * kFoot, ft[1] * kFoot, -ft[2] * kFoot}; }
 
-bool Position(const Fields& fs, int first, Vec3* out) {
+bool Position(Reading& at, const Fields& fs, int first, Vec3* out) {
     double ft[3];
-    if (!Numbers(fs, first, 3, 1.0, ft)) return false;
+    if (!Numbers(at, fs, first, 3, -kMaxLengthFt, kMaxLengthFt, "feet", 1.0, ft)) return false;
     *out = BodyPosition(ft);
     return true;
 }
 
-// A positive (or, with allowZero, non-negative) number of the field.
-void Scalar(std::string_view value, double scale, double* out, bool allowZero = true) {
-    double v = 0.0;
-    if (Number(TrimBlanks(value), &v) && (v > 0.0 || (allowZero && v == 0.0))) *out = v * scale;
+// A single number within min .. max, scaled.
+void Scalar(Reading& at, std::string_view value, double min, double max, const char* unit, double scale,
+            double* out) {
+    Numbers(at, Fields(value), 0, 1, min, max, unit, scale, out);
 }
 
 int LegIndex(std::string_view s) {
@@ -83,26 +117,34 @@ int EntryIndex(std::string_view key, std::string_view prefix, int limit) {
     return n;
 }
 
-void ContactEntry(AircraftConfig& c, int n, const Fields& fs) {
+void ContactEntry(Reading& at, AircraftConfig& c, int n, const Fields& fs) {
     ContactPoint p;
     if (EqualsNoCase(fs.f[0], "wheel")) {
-        double v[6];
+        double retracted = 0.0, v[5];
         p.wheel = true;
         p.leg = fs.n > 1 ? LegIndex(fs.f[1]) : -1;
-        if (p.leg < 0 || !Position(fs, 2, &p.position) || !Numbers(fs, 5, 6, 1.0, v) || v[1] <= 0.0 ||
-            v[2] < 0.0 || v[3] <= 0.0 || v[4] <= 0.0 || v[5] < 0.0)
+        if (p.leg < 0 || !Position(at, fs, 2, &p.position) ||
+            !Numbers(at, fs, 5, 1, -kMaxLengthFt, kMaxLengthFt, "feet", 1.0, &retracted) ||
+            !Numbers(at, fs, 6, 1, 1.0, kMaxStiffness, "lb/ft", 1.0, &v[0]) ||
+            !Numbers(at, fs, 7, 1, 0.0, kMaxDamping, "(damping ratio)", 1.0, &v[1]) ||
+            !Numbers(at, fs, 8, 1, 0.01, 20.0, "feet", 1.0, &v[2]) ||
+            !Numbers(at, fs, 9, 1, 0.01, 10.0, "feet", 1.0, &v[3]) ||
+            !Numbers(at, fs, 10, 1, 0.0, 90.0, "degrees", 1.0, &v[4]))
             return;
-        p.retractedZ = -v[0] * kFoot;
-        p.stiffness = v[1] * kPoundForcePerFoot;
-        p.dampingRatio = v[2];
-        p.stroke = v[3] * kFoot;
-        p.wheelRadius = v[4] * kFoot;
-        p.maxSteer = v[5] * kDeg;
+        p.retractedZ = -retracted * kFoot;
+        p.stiffness = v[0] * kPoundForcePerFoot;
+        p.dampingRatio = v[1];
+        p.stroke = v[2] * kFoot;
+        p.wheelRadius = v[3] * kFoot;
+        p.maxSteer = v[4] * kDeg;
         const std::string_view brake = fs.n > 11 ? fs.f[11] : std::string_view();
         p.brake = EqualsNoCase(brake, "left") ? 1 : EqualsNoCase(brake, "right") ? 2 : 0;
     } else if (EqualsNoCase(fs.f[0], "body")) {
         double v[2];
-        if (!Position(fs, 1, &p.position) || !Numbers(fs, 4, 2, 1.0, v) || v[0] <= 0.0 || v[1] < 0.0) return;
+        if (!Position(at, fs, 1, &p.position) ||
+            !Numbers(at, fs, 4, 1, 1.0, kMaxStiffness, "lb/ft", 1.0, &v[0]) ||
+            !Numbers(at, fs, 5, 1, 0.0, kMaxDamping, "(damping ratio)", 1.0, &v[1]))
+            return;
         p.stiffness = v[0] * kPoundForcePerFoot;
         p.dampingRatio = v[1];
     } else {
@@ -112,8 +154,8 @@ void ContactEntry(AircraftConfig& c, int n, const Fields& fs) {
     if (n >= c.contactCount) c.contactCount = n + 1;
 }
 
-void Apply(AircraftConfig& c, std::string_view section, std::string_view key, std::string_view value,
-           bool* contactsReplaced) {
+void Apply(Reading& at, AircraftConfig& c, std::string_view value, bool* contactsReplaced) {
+    const std::string_view section = at.section, key = at.key;
     const Fields fs(value);
     auto is = [&](const char* s, const char* k) { return EqualsNoCase(section, s) && EqualsNoCase(key, k); };
     if (is("general", "title"))
@@ -121,38 +163,40 @@ void Apply(AircraftConfig& c, std::string_view section, std::string_view key, st
     else if (is("general", "atc_model"))
         c.atcModel = std::string(TrimBlanks(value));
     else if (is("weight_and_balance", "empty_weight"))
-        Scalar(value, kPound, &c.emptyWeightKg, false);
+        Scalar(at, value, 100.0, 1e6, "pounds", kPound, &c.emptyWeightKg);
     else if (is("weight_and_balance", "empty_weight_cg"))
-        Position(fs, 0, &c.emptyCg);
+        Position(at, fs, 0, &c.emptyCg);
     else if (is("weight_and_balance", "mac_leading_edge"))
-        Numbers(fs, 0, 1, kFoot, &c.macLeadingEdgeX);
+        Scalar(at, value, -kMaxLengthFt, kMaxLengthFt, "feet", kFoot, &c.macLeadingEdgeX);
     else if (is("weight_and_balance", "mac_length"))
-        Scalar(value, kFoot, &c.macLength, false);
+        Scalar(at, value, 0.1, 200.0, "feet", kFoot, &c.macLength);
     else if (is("weight_and_balance", "roll_moi"))
-        Scalar(value, 1.0, &c.moiSlugFt2[0], false);
+        Scalar(at, value, 1.0, 1e9, "slug ft2", 1.0, &c.moiSlugFt2[0]);
     else if (is("weight_and_balance", "pitch_moi"))
-        Scalar(value, 1.0, &c.moiSlugFt2[1], false);
+        Scalar(at, value, 1.0, 1e9, "slug ft2", 1.0, &c.moiSlugFt2[1]);
     else if (is("weight_and_balance", "yaw_moi"))
-        Scalar(value, 1.0, &c.moiSlugFt2[2], false);
+        Scalar(at, value, 1.0, 1e9, "slug ft2", 1.0, &c.moiSlugFt2[2]);
     else if (is("weight_and_balance", "cross_coupled_moi"))
-        Numbers(fs, 0, 1, 1.0, &c.moiSlugFt2[3]);
+        Scalar(at, value, -1e9, 1e9, "slug ft2", 1.0, &c.moiSlugFt2[3]);
     else if (is("airplane_geometry", "wing_area"))
-        Scalar(value, kFoot * kFoot, &c.wingArea, false);
+        Scalar(at, value, 1.0, 1e5, "square feet", kFoot * kFoot, &c.wingArea);
     else if (is("airplane_geometry", "wing_span"))
-        Scalar(value, kFoot, &c.wingSpan, false);
+        Scalar(at, value, 1.0, 1000.0, "feet", kFoot, &c.wingSpan);
     else if (is("airplane_geometry", "wing_chord"))
-        Scalar(value, kFoot, &c.wingChord, false);
+        Scalar(at, value, 0.1, 200.0, "feet", kFoot, &c.wingChord);
     else if (is("ground_handling", "brake_coefficient"))
-        Scalar(value, 1.0, &c.brakeCoefficient);
+        Scalar(at, value, 0.0, 2.0, "(friction coefficient)", 1.0, &c.brakeCoefficient);
     else if (is("ground_handling", "elevator_pitch_moment"))
-        Scalar(value, 1.0, &c.elevatorPitchMoment);
+        Scalar(at, value, 0.0, 10.0, "(moment coefficient)", 1.0, &c.elevatorPitchMoment);
     else if (is("views", "eyepoint"))
-        Position(fs, 0, &c.eyepoint);
+        Position(at, fs, 0, &c.eyepoint);
     else if (EqualsNoCase(section, "weight_and_balance")) {
         const int n = EntryIndex(key, "station.", static_cast<int>(c.stations.size()) + 1);
         PayloadStation s;
         double w = 0.0;
-        if (n < 1 || !Numbers(fs, 0, 1, kPound, &w) || w < 0.0 || !Position(fs, 1, &s.position)) return;
+        if (n < 1 || !Numbers(at, fs, 0, 1, 0.0, 1e5, "pounds", kPound, &w) ||
+            !Position(at, fs, 1, &s.position))
+            return;
         s.weightKg = w;
         c.stations[static_cast<std::size_t>(n - 1)] = s;
         if (n > c.stationCount) c.stationCount = n;
@@ -163,8 +207,8 @@ void Apply(AircraftConfig& c, std::string_view section, std::string_view key, st
         for (int t = 0; t < kFuelTanks; ++t) {
             if (!EqualsNoCase(key, kKeys[t])) continue;
             FuelTankConfig tank{t, {}, 0.0};
-            if (!Position(fs, 0, &tank.position) || !Numbers(fs, 3, 1, 1.0, &tank.capacityGallons) ||
-                tank.capacityGallons < 0.0)
+            if (!Position(at, fs, 0, &tank.position) ||
+                !Numbers(at, fs, 3, 1, 0.0, 1e5, "US gallons", 1.0, &tank.capacityGallons))
                 return;
             int slot = 0;
             while (slot < c.tankCount && c.tanks[static_cast<std::size_t>(slot)].tank != t) ++slot;
@@ -180,14 +224,16 @@ void Apply(AircraftConfig& c, std::string_view section, std::string_view key, st
             c.contacts = {};
             c.contactCount = 0;
         }
-        ContactEntry(c, n, fs);
+        ContactEntry(at, c, n, fs);
     }
 }
 
-void ParseInto(AircraftConfig& c, std::string_view text) {
-    std::string_view section;
+void ParseInto(AircraftConfig& c, std::string_view text, AircraftConfigError* error) {
+    Reading at;
+    at.error = error;
     bool contactsReplaced = false;
     while (!text.empty()) {
+        ++at.line;
         const std::size_t eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
@@ -198,20 +244,22 @@ void ParseInto(AircraftConfig& c, std::string_view text) {
         if (line.empty()) continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            section =
+            at.section =
                 close == std::string_view::npos ? std::string_view() : TrimBlanks(line.substr(1, close - 1));
             continue;
         }
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
-        Apply(c, section, TrimBlanks(line.substr(0, eq)), TrimBlanks(line.substr(eq + 1)), &contactsReplaced);
+        at.key = TrimBlanks(line.substr(0, eq));
+        Apply(at, c, TrimBlanks(line.substr(eq + 1)), &contactsReplaced);
     }
 }
 
 const AircraftConfig& BuiltIn() {
     static const AircraftConfig c = [] {
         AircraftConfig d;
-        ParseInto(d, kDefaultAircraftConfig);
+        AircraftConfigError error;
+        ParseInto(d, kDefaultAircraftConfig, &error);
         return d;
     }();
     return c;
@@ -219,18 +267,27 @@ const AircraftConfig& BuiltIn() {
 
 }  // namespace
 
-AircraftConfig ParseAircraftConfig(std::string_view text) {
+bool ParseAircraftConfig(std::string_view text, AircraftConfig* out, AircraftConfigError* error) {
     AircraftConfig c = BuiltIn();
-    ParseInto(c, text);
-    return c;
+    *error = {};
+    ParseInto(c, text, error);
+    if (error->line != 0) return false;
+    *out = std::move(c);
+    return true;
 }
 
-AircraftConfig LoadAircraftConfig(const std::filesystem::path& file) {
+bool LoadAircraftConfig(const std::filesystem::path& file, AircraftConfig* out, std::string* error) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return BuiltIn();
+    if (!in) {
+        *out = BuiltIn();
+        return true;
+    }
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseAircraftConfig(text.str());
+    AircraftConfigError problem;
+    if (ParseAircraftConfig(text.str(), out, &problem)) return true;
+    *error = file.string() + ":" + std::to_string(problem.line) + ": " + problem.message;
+    return false;
 }
 
 }  // namespace simhost

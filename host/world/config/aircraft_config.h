@@ -3,7 +3,8 @@
 // ';' starts a comment). The host installs the built-in one into the
 // simulator root unless the scenario gives its own; a key the file does
 // not give, or gives unreadably, keeps the built-in value, so a short or
-// garbled file still yields a complete aircraft. Lengths are feet from the
+// garbled file still yields a complete aircraft. A number outside its
+// physical range (a weight of 1e308 pounds) is refused with its line. Lengths are feet from the
 // reference point (longitudinal forward, lateral right, vertical up),
 // weights pounds, moments of inertia slug square feet; the records below
 // hold them converted to SI and to body axes x forward, y right, z down.
@@ -28,7 +29,7 @@ struct ContactPoint {
     bool wheel = false;       // a wheel on a gear leg, else a point of the airframe
     int leg = -1;             // 0 nose (GEAR CENTER), 1 left, 2 right; -1 for the airframe
     Vec3 position;            // m; for a wheel the bottom of the tyre with the leg extended and unloaded
-    double retractedZ = 0;    // m, body z of the tyre bottom with the leg up
+    double retractedZ = 0;    // m, body z of the tyre bottom with the leg up (the ground needs only the leg down)
     double stiffness = 0;     // N/m
     double dampingRatio = 0;  // of the share of the weight the point carries at rest
     double stroke = 0;        // m of strut travel
@@ -66,9 +67,17 @@ struct AircraftConfig {
     Vec3 eyepoint;
 };
 
-// The configuration a text gives on top of the built-in one.
-AircraftConfig ParseAircraftConfig(std::string_view text);
-// The file's configuration; the built-in one when the file cannot be read.
-AircraftConfig LoadAircraftConfig(const std::filesystem::path& file);
+// A value outside its physical range: the line (1-based) and "[section] key: reason".
+struct AircraftConfigError {
+    int line = 0;
+    std::string message;
+};
+
+// The configuration a text gives on top of the built-in one; false (and
+// `out` unchanged) when a value lies outside its range.
+bool ParseAircraftConfig(std::string_view text, AircraftConfig* out, AircraftConfigError* error);
+// The file's configuration, the built-in one when the file cannot be read;
+// false with "FILE:LINE: [section] key: reason" for a value out of range.
+bool LoadAircraftConfig(const std::filesystem::path& file, AircraftConfig* out, std::string* error);
 
 }  // namespace simhost

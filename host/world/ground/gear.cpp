@@ -9,14 +9,19 @@ namespace {
 constexpr double kWheelSpinDown = 5.0;
 }  // namespace
 
-void AdvanceGearLegs(SimVars& vars, const WorldVars& ids, double dt) {
+void AdvanceGearLegs(GearLegs& legs, SimVars& vars, const WorldVars& ids, double dt) {
     const double target = vars.Get(ids.gearHandle) >= 0.5 ? 1.0 : 0.0;
     const double step = kGearLegRate * dt;
-    for (const std::int32_t leg : ids.gearPosition) {
+    for (int i = 0; i < 3; ++i) {
+        const std::int32_t leg = ids.gearPosition[i];
+        const std::uint32_t writes = vars.WriteCount(leg, 0);
+        const bool written = writes != legs.writes[i];
+        legs.writes[i] = writes;
         // A position outside 0..1 is taken at the nearest end, a non-finite one at the handle's.
         double p = vars.Get(leg);
         p = std::isfinite(p) ? std::clamp(p, 0.0, 1.0) : target;
-        vars.Set(leg, 0, std::fabs(target - p) <= step ? target : p + std::copysign(step, target - p));
+        if (!written) p = std::fabs(target - p) <= step ? target : p + std::copysign(step, target - p);
+        vars.Set(leg, 0, p);
     }
     const double rudder = vars.Get(ids.rudderPosition);
     const bool noseDown = vars.Get(ids.gearPosition[0]) > 0.99;

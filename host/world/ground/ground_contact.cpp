@@ -59,6 +59,10 @@ Vec3 Unit(const Vec3& v) {
 
 double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
 
+// Only a leg that is down and locked carries its wheel: one stowed, in
+// transit or collapsed folds under any load and leaves the airframe to touch.
+bool LockedDown(double legPosition) { return legPosition >= 1.0; }
+
 // A friction force against a slip speed: at most limit, and at most the
 // share of the slip that a mass m may lose in dt.
 double FrictionMagnitude(double limit, double slip, double massShare, double dt) {
@@ -173,15 +177,11 @@ GroundResult StepGround(const AircraftConfig& config, const GroundInputs& in, do
         const ContactPoint& p = config.contacts[static_cast<std::size_t>(i)];
         Contact& c = contacts[i];
         c.r = p.position;
-        // A wheel sits between its stowed and its extended place as its leg is out; stowed, it touches
-        // nothing.
-        const double leg = p.wheel ? std::clamp(in.legPosition[p.leg], 0.0, 1.0) : 1.0;
-        if (p.wheel) c.r.z = p.retractedZ + leg * (p.position.z - p.retractedZ);
         c.depth = Dot(down, c.r) - in.heightM;
         c.stiffness = p.stiffness;
         c.jl = down;
         c.ja = Cross(c.r, down);
-        c.active = p.stiffness > 0.0 && c.depth > 0.0 && leg > 0.0;
+        c.active = p.stiffness > 0.0 && c.depth > 0.0 && (!p.wheel || LockedDown(in.legPosition[p.leg]));
         if (c.active) stiffnessSum += p.stiffness, any = true;
     }
     if (!any) return InTheAir(out, gravity, in);

@@ -1,8 +1,11 @@
 // The aircraft on a flat field: the contact points of the configuration
 // (wheels on their legs and points of the airframe) against the ground,
-// with a spring-damper normal force at each point that touches, rolling
-// and side friction at the wheels and sliding friction at the airframe
-// (scaled by the surface's type and condition), braking from the brake
+// where a wheel touches only while its leg is down and locked (a leg stowed,
+// in transit or collapsed carries nothing, and the belly or the wing tip of
+// that side comes down and scrapes), with a spring-damper normal force at
+// each point that touches, rolling and side friction at the wheels and
+// sliding friction at the airframe (scaled by the surface's type and
+// condition), braking from the brake
 // positions, nose-wheel steering, a pitching moment from the elevator and
 // the dynamic pressure (the add-on takes its pitch acceleration on the
 // ground from the host alone), and the engines' thrust along the body's

@@ -17,8 +17,11 @@ std::string NativePath(const char* windowsPath);
 bool ReadAll(const std::string& windowsPath, std::vector<std::uint8_t>& out);
 // Reads up to size bytes from the start; the count read, -1 when the file cannot be opened.
 long ReadPrefix(const std::string& windowsPath, void* buffer, std::size_t size);
-// Replaces the file: writes a temporary file beside it, then renames it over
-// the old one, so an interrupted write never loses the old contents.
+// Replaces the file: writes NAME.tmp beside it (created anew, after a stale
+// one of an interrupted write is removed), flushes it to disk, renames it
+// over the old one and flushes the folder, so an interrupted write never
+// loses the old contents and leaves nothing but NAME.tmp behind. Every
+// rewrite of a settings or configuration file goes through here.
 bool WriteAll(const std::string& windowsPath, const void* data, std::size_t size);
 bool Exists(const std::string& windowsPath);
 // Creates the folder and every missing parent.

@@ -117,6 +117,8 @@ struct HostServices {
     bool (*sim_module_version)(void* ctx, void* module, std::uint32_t* versionMs, std::uint32_t* versionLs);
     // Libraries a module loads or frees itself (for the run's record).
     void (*library_loaded)(void* ctx, const char* nativePath, bool loaded);
+    // A library a module asked for that could not be loaded, and why.
+    void (*library_load_failed)(void* ctx, const char* nativePath, const char* reason);
 
     // ---- folders, clocks, user interface ----
     const char* (*folder)(void* ctx, HostFolder folder);  // native path, no trailing separator

@@ -1,7 +1,5 @@
 // Module start: the ready-to-fly flag and the afterburner detent from the
 // general file, then the control response from axis.cfg.
-#include <cmath>
-
 #include "systems/core/config/axis_config.h"
 #include "systems/core/config/config_files.h"
 #include "systems/core/config/config_folder.h"
@@ -11,9 +9,11 @@
 
 namespace {
 
-// A detent below this (or none a number can give) leaves too little dry
-// range; the lever then takes the usual one.
+// A detent below kMinDetent (or none a number can give) leaves too little
+// dry range, one above kMaxDetent none at all (only a damaged file holds
+// one: the menu writes 0 to 100); the lever then takes the usual one.
 constexpr double kMinDetent = 20.0;
+constexpr double kMaxDetent = 100.0;
 constexpr double kUsualDetent = 70.0;
 
 }  // namespace
@@ -22,7 +22,7 @@ void LoadAxisConfig() {
     ControlInputs& inputs = g_controlInputs;
     const GeneralFile general = ReadGeneralFile();
     if (general.hasDetent) inputs.afterburnerDetent = general.detent;
-    if (!(std::isfinite(inputs.afterburnerDetent) && inputs.afterburnerDetent >= kMinDetent))
+    if (!(inputs.afterburnerDetent >= kMinDetent && inputs.afterburnerDetent <= kMaxDetent))
         inputs.afterburnerDetent = kUsualDetent;
 
     if (general.readyToFly != 0) {

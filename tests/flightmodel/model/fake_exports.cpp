@@ -1,5 +1,7 @@
 #include "tests/flightmodel/model/fake_exports.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "flightmodel/model/aerodynamics/aerodynamics_records.h"
@@ -11,6 +13,7 @@
 #include "flightmodel/model/enginestart/engine_start_records.h"
 #include "flightmodel/model/failures/failure_records.h"
 #include "flightmodel/model/frame/frame_records.h"
+#include "flightmodel/model/fuel/fuel_records.h"
 #include "flightmodel/model/gear/gear_records.h"
 #include "flightmodel/sound/sound_records.h"
 #include "interface/prx_data_block.h"
@@ -27,8 +30,9 @@ double FakeGetSimVarValue(char kind, const char* name, const char* unit) {
     return value;
 }
 
-int FakeSetLVarValue(const char* name, const char*, double value) {
+int FakeSetLVarValue(const char* name, const char* unit, double value) {
     g_fake.calls.push_back({std::string("set L:") + name, value});
+    if (g_fake.namedReadBack) g_fake.simVars[std::string("L:") + name + ", " + unit] = value;
     return 0;
 }
 
@@ -42,8 +46,19 @@ int Elevator() { return g_fake.elevator; }
 int Aileron() { return g_fake.aileron; }
 int Rudder() { return g_fake.rudder; }
 double Throttle(int engine) { return g_fake.throttles.count(engine) ? g_fake.throttles[engine] : 0.0; }
-float FakeFuelSlider() { return -100.0f; }
-double FakeCustomInput(int id, int) { return g_fake.customInputs.count(id) ? g_fake.customInputs[id] : 0.0; }
+float FakeFuelSlider() {
+    const float value = g_fake.fuelSlider;
+    g_fake.fuelSlider = -100.0f;
+    return value;
+}
+// A value other than -1000 is written (and recorded) before the read.
+double FakeCustomInput(int id, int value) {
+    if (value != -1000) {
+        g_fake.calls.push_back({"set custom " + std::to_string(id), static_cast<double>(value)});
+        g_fake.customInputs[id] = value;
+    }
+    return g_fake.customInputs.count(id) ? g_fake.customInputs[id] : 0.0;
+}
 int FakeSimText(const char*, int, int) { return 0; }
 
 int FakeSetLightValue(int light, float value) {
@@ -57,7 +72,7 @@ int SetLVarSys(int index, double value) {
     return 1;
 }
 
-double Brakes(int) { return 0.0; }
+double Brakes(int side) { return g_fake.brakes[side == 0 ? 0 : 1]; }
 
 }  // namespace
 
@@ -86,6 +101,14 @@ double FakeExports::Last(const std::string& what) const {
     for (auto it = calls.rbegin(); it != calls.rend(); ++it)
         if (it->what == what) return it->value;
     return std::nan("");
+}
+
+bool FakeExports::Wrote(const std::string& what) const { return !std::isnan(Last(what)); }
+
+double FakeExports::Written(const std::string& what) const {
+    const double value = Last(what);
+    if (std::isnan(value)) ADD_FAILURE() << "not written: " << what;
+    return value;
 }
 
 FakeExports& Fake() { return g_fake; }
@@ -137,4 +160,6 @@ void ResetModel() {
     g_failureOptions = {};
     g_failureModel = {};
     g_airDataComputer = {};
+    g_fuel = {};
+    for (EngineStartUnit& u : g_engineStartUnits) u = {};
 }

@@ -66,7 +66,8 @@ TEST_F(RecordFiles, SummaryHoldsTheRunsNumbers) {
     s.framesPerSecond = 1200.0;
     s.checksPassed = 2;
     s.checksFailed = 1;
-    s.modules = {{"ZT_ZR5B_SYS", true}, {"ZR5B_mod", false}};
+    s.nonFiniteWrites = 3;
+    s.modules = {{"ZT_ZR5B_SYS", true, true}, {"ZR5B_mod", true, false}};
     s.peakRssMib = 42.25;
     ASSERT_TRUE(WriteSummary(dir_ / "summary.json", s));
     EXPECT_EQ(Read("summary.json"),
@@ -77,9 +78,10 @@ TEST_F(RecordFiles, SummaryHoldsTheRunsNumbers) {
               "  \"frames_per_second\": 1200,\n"
               "  \"checks_passed\": 2,\n"
               "  \"checks_failed\": 1,\n"
+              "  \"non_finite_writes\": 3,\n"
               "  \"modules\": [\n"
-              "    {\"name\": \"ZT_ZR5B_SYS\", \"loaded\": true},\n"
-              "    {\"name\": \"ZR5B_mod\", \"loaded\": false}\n"
+              "    {\"name\": \"ZT_ZR5B_SYS\", \"loaded\": true, \"bound\": true},\n"
+              "    {\"name\": \"ZR5B_mod\", \"loaded\": true, \"bound\": false}\n"
               "  ],\n"
               "  \"peak_rss_mib\": 42.25\n"
               "}\n");

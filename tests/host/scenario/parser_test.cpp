@@ -1,8 +1,12 @@
 #include "host/scenario/parser.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace simhost::scenario {
 namespace {
@@ -295,11 +299,24 @@ TEST(ScenarioParser, WrongTypesAndValuesNameFileLineAndKey) {
     } cases[] = {
         {"[run]\nduration = \"60\"\n", "s.toml:2: [run] duration: expected a number, got a string"},
         {"[run]\nseed = 1.5\n", "s.toml:2: [run] seed: expected an integer, got a floating-point number"},
-        {"[run]\nrate = 0\n", "s.toml:2: [run] rate: must be positive"},
+        {"[run]\nrate = 0\n", "s.toml:2: [run] rate: must be within 1 .. 10000 frames per second"},
+        {"[run]\nrate = 0.5\n", "s.toml:2: [run] rate: must be within 1 .. 10000 frames per second"},
+        {"[run]\nrate = 20000\n", "s.toml:2: [run] rate: must be within 1 .. 10000 frames per second"},
+        {"[record]\nall_writes = 1\n", "s.toml:2: [record] all_writes: expected a boolean, got an integer"},
         {"[run]\nduration = inf\n", "s.toml:2: [run] duration: expected a finite number"},
         {"[run]\ncalendar_time = \"2026-06-01\"\n",
          "s.toml:2: [run] calendar_time: '2026-06-01' is no RFC 3339 date-time like 2026-06-01T12:00:00Z"},
         {"[start]\non_ground = 1\n", "s.toml:2: [start] on_ground: expected a boolean, got an integer"},
+        {"[start]\naltitude = 1e308\n", "s.toml:2: [start] altitude: 1e+308 is outside -1500 .. 100000 feet"},
+        {"[start]\nlatitude = -90.5\n", "s.toml:2: [start] latitude: -90.5 is outside -90 .. 90 degrees"},
+        {"[start]\nairspeed = 2000.5\n", "s.toml:2: [start] airspeed: 2000.5 is outside 0 .. 2000 knots"},
+        {"[start]\npitch = 91\n", "s.toml:2: [start] pitch: 91 is outside -90 .. 90 degrees"},
+        {"[environment]\nsea_level_pressure = 0\n",
+         "s.toml:2: [environment] sea_level_pressure: 0 is outside 850 .. 1100 hPa"},
+        {"[environment]\ntemperature_offset = -300\n",
+         "s.toml:2: [environment] temperature_offset: -300 is outside -100 .. 100 kelvin"},
+        {"[environment]\nwind_speed = -1\n",
+         "s.toml:2: [environment] wind_speed: -1 is outside 0 .. 250 knots"},
         {"[environment]\nsurface = \"tarmac\"\n",
          "s.toml:2: [environment] surface: 'tarmac' is none of asphalt, concrete, grass, dirt, snow, ice, "
          "water"},
@@ -322,6 +339,8 @@ TEST(ScenarioParser, WrongTypesAndValuesNameFileLineAndKey) {
          "s.toml:4: [[at]] value: 4294967296 is outside -2147483648 .. 4294967295"},
         {"[[at]]\nt = 1\nrelease = true\n", "s.toml:3: [[at]] release: belongs to a click"},
         {"[[at]]\nt = 1\nmodule = \"reload\"\n", "s.toml:3: [[at]] module: 'reload' is not \"restart\""},
+        {"[[at]]\nt = 1\nevent = \"AXIS_THROTTLE_ST\"\nvalue = 1\n",
+         "s.toml:3: [[at]] event: no simulator event is named 'AXIS_THROTTLE_ST'"},
         {"[[at]]\nt = 1\n", "s.toml:1: [[at]] entry has no action"},
         {"[[controller]]\nguid = \"6F1D2B61-D5A0-11CF-BFC7\"\n",
          "s.toml:2: [[controller]] guid: '6F1D2B61-D5A0-11CF-BFC7' is no GUID like "
@@ -340,6 +359,22 @@ TEST(ScenarioParser, WrongTypesAndValuesNameFileLineAndKey) {
          "s.toml:3: [[expect]] event kind: no events are of kind 'keyevent'"},
         {"[[expect]]\nt = 1\nevent = { kind = \"menu\" }\nvalue = 1\n",
          "s.toml:4: [[expect]] value: belongs to a var"},
+        {"[[expect]]\nvar = \"L:X\"\nmax = 1\n",
+         "s.toml:1: [[expect]] t: missing (seconds or \"end\", or a window: during = [start, end])"},
+        {"[[expect]]\nt = 1\nduring = [0, 1]\nvar = \"L:X\"\nmax = 1\n",
+         "s.toml:3: [[expect]] during: takes the place of t: give one of them"},
+        {"[[expect]]\nduring = [0, 1, 2]\nvar = \"L:X\"\nmax = 1\n",
+         "s.toml:2: [[expect]] during: expected [start, end] with end in seconds or \"end\""},
+        {"[[expect]]\nduring = [0, \"later\"]\nvar = \"L:X\"\nmax = 1\n",
+         "s.toml:2: [[expect]] during: expected [start, end] with end in seconds or \"end\""},
+        {"[[expect]]\nduring = [2, 1]\nvar = \"L:X\"\nmax = 1\n",
+         "s.toml:2: [[expect]] during: ends before it starts"},
+        {"[[expect]]\nduring = [\"start\", 1]\nvar = \"L:X\"\nmax = 1\n",
+         "s.toml:2: [[expect]] during: expected a number, got a string"},
+        {"[[expect]]\nduring = [0, 1]\nvar = \"L:X\"\nvalue = 1\n",
+         "s.toml:4: [[expect]] value: a window takes min or max"},
+        {"[[expect]]\nduring = [0, 1]\nevent = { kind = \"menu\" }\n",
+         "s.toml:2: [[expect]] during: belongs to a var with min or max"},
         {"[run\n", "s.toml:1: "},  // the TOML reader's own reason follows
     };
     for (const auto& c : cases) {
@@ -352,6 +387,48 @@ TEST(ScenarioParser, WrongTypesAndValuesNameFileLineAndKey) {
             EXPECT_EQ(error, c.error);
         }
     }
+}
+
+// Only regular files of at most 64 MiB are read: a device, a FIFO or a
+// folder is refused at once instead of blocking or reading without end.
+TEST(ScenarioParser, FilesReadAreRegularAndOfBoundedSize) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zr_sources_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directories(dir / "folder");
+    {
+        std::ofstream big(dir / "big");  // sparse: one byte past 64 MiB
+        big.seekp(std::streamoff{64} << 20);
+        big.put('x');
+    }
+    Scenario s;
+    std::string error;
+    EXPECT_FALSE(LoadScenario("/dev/zero", &s, &error));
+    EXPECT_EQ(error, "/dev/zero: cannot read the scenario file: it is not a regular file");
+    EXPECT_FALSE(LoadScenario(dir / "fifo", &s, &error));
+    EXPECT_EQ(error, (dir / "fifo").string() + ": cannot read the scenario file: it is not a regular file");
+    EXPECT_FALSE(LoadScenario(dir / "big", &s, &error));
+    EXPECT_EQ(error, (dir / "big").string() + ": cannot read the scenario file: it is larger than 64 MiB");
+    const struct {
+        const char* source;
+        const char* reason;
+    } cases[] = {
+        {"/dev/zero", "it is not a regular file"},
+        {"fifo", "it is not a regular file"},
+        {"folder", "it is not a regular file"},
+        {"big", "it is larger than 64 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const std::string text = std::string("[files]\n\"a\" = { path = \"") + c.source + "\" }\n";
+        EXPECT_FALSE(ParseScenario(text, dir / "s.toml", &s, &error));
+        const std::filesystem::path source =
+            c.source[0] == '/' ? std::filesystem::path(c.source) : dir / c.source;
+        EXPECT_EQ(error, (dir / "s.toml").string() + ":2: [files] \"a\" path: cannot read '" +
+                             source.string() + "': " + c.reason);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ScenarioParser, MissingFileIsNamed) {

@@ -30,11 +30,12 @@ protected:
         if (!HasFailure()) fs::remove_all(dir_);
     }
 
-    // Runs zr5b-sim with `args`; its standard error lands in err_.
+    // Runs zr5b-sim with `args`; its standard output lands in out_, its standard error in err_.
     int Run(const std::string& args) {
-        const std::string command =
-            std::string(ZR5B_SIM) + " " + args + " 2> " + (dir_ / "stderr.txt").string();
+        const std::string command = std::string(ZR5B_SIM) + " " + args + " > " +
+                                    (dir_ / "stdout.txt").string() + " 2> " + (dir_ / "stderr.txt").string();
         const int status = std::system(command.c_str());
+        out_ = Read(dir_ / "stdout.txt");
         err_ = Read(dir_ / "stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -51,7 +52,7 @@ protected:
     }
 
     fs::path dir_;
-    std::string err_;
+    std::string out_, err_;
 };
 
 TEST_F(Program, FliesTheDefaultScenario) {
@@ -84,7 +85,12 @@ TEST_F(Program, FliesTheDefaultScenario) {
     EXPECT_NE(summary.find("\"simulated_seconds\": 150,"), std::string::npos);
     EXPECT_NE(summary.find("\"checks_passed\": " + std::to_string(expected) + ","), std::string::npos);
     EXPECT_NE(summary.find("\"checks_failed\": 0,"), std::string::npos);
-    EXPECT_NE(summary.find("{\"name\": \"ZT_ZR5B_SYS\", \"loaded\": true}"), std::string::npos);
+    EXPECT_NE(summary.find("\"non_finite_writes\": 0,"), std::string::npos);
+    for (const char* module : {"ZT_ZR5B_SYS", "ZR5B_mod", "ZT_ZR5B_PRXCM"})
+        EXPECT_NE(
+            summary.find("{\"name\": \"" + std::string(module) + "\", \"loaded\": true, \"bound\": true}"),
+            std::string::npos)
+            << module;
     EXPECT_NE(summary.find("\"peak_rss_mib\": "), std::string::npos);
     for (const char* folder : {"sim", "roaming", "appdata"})
         EXPECT_TRUE(fs::is_directory(out / folder)) << folder;
@@ -116,7 +122,27 @@ TEST_F(Program, ExitCodesAndMessages) {
         {"no output folder", "run " + Scenario("ok.toml", base), 2, ""},
         {"a rate of zero",
          "run " + Scenario("ok2.toml", base) + " --out " + (dir_ / "o4").string() + " --rate 0", 2,
-         "zr5b-sim: the rate must be a positive number of frames per second"},
+         "zr5b-sim: the rate must be within 1 .. 10000 frames per second"},
+        {"a rate below one frame a second",
+         "run " + Scenario("ok3.toml", base) + " --out " + (dir_ / "o6").string() + " --rate 0.5", 2,
+         "zr5b-sim: the rate must be within 1 .. 10000 frames per second"},
+        {"a rate above 10000 frames a second",
+         "run " + Scenario("ok4.toml", base) + " --out " + (dir_ / "o7").string() + " --rate 20000", 2,
+         "zr5b-sim: the rate must be within 1 .. 10000 frames per second"},
+        {"more than 10^9 frames",
+         "run " + Scenario("long.toml", base) + " --out " + (dir_ / "o8").string() +
+             " --duration 2e7 --rate 60",
+         2,
+         "zr5b-sim: " + (dir_ / "long.toml").string() +
+             ": a run of more than 10^9 frames (2e+07 s at 60 frames per second)"},
+        {"a misspelt event",
+         "run " + Scenario("event.toml", base + "[[at]]\nt = 0.5\nevent = \"AXIS_THROTTLE_ST\"\n") +
+             " --out " + (dir_ / "o9").string(),
+         2,
+         "zr5b-sim: " + (dir_ / "event.toml").string() +
+             ":6: [[at]] event: no simulator event is named 'AXIS_THROTTLE_ST'"},
+        {"a device for a scenario", "run /dev/zero --out " + (dir_ / "o10").string(), 2,
+         "zr5b-sim: /dev/zero: cannot read the scenario file: it is not a regular file"},
         {"no such scenario", "run " + (dir_ / "none.toml").string() + " --out " + (dir_ / "o5").string(), 2,
          "zr5b-sim: " + (dir_ / "none.toml").string() + ": cannot read the scenario file"},
     };
@@ -161,6 +187,160 @@ TEST_F(Program, ActionsChecksAndNanReachTheRecord) {
         std::count(events.begin(), events.end(),
                    R"({"t":0.5,"kind":"check","ok":true,"what":"L:N","got":2.5,"expected":"2.5 +/- 1e-09"})"),
         1);
+}
+
+// An interval between trace rows shorter than a frame records every frame
+// (it once kept the run at its first frame).
+TEST_F(Program, ARecordIntervalBelowAFrameRecordsEveryFrame) {
+    const std::string file =
+        Scenario("every.toml", "[run]\nduration = 1\nrate = 8\n[record]\nevery = 1e-300\n");
+    ASSERT_EQ(Run("run " + file + " --out " + (dir_ / "out").string() + " --quiet"), 0) << err_;
+    EXPECT_EQ(Lines(Read(dir_ / "out" / "trace.csv")).size(), 9u);  // the header and 8 frames
+}
+
+// The run ends with one line on standard output, also when quiet.
+TEST_F(Program, TheRunEndsWithOneLineOfTimesChecksAndTheFolder) {
+    const std::string file = Scenario("end.toml",
+                                      "[run]\nduration = 1\nrate = 8\n"
+                                      "[[expect]]\nt = 0.5\nvar = \"A:SIM ON GROUND, bool\"\nvalue = 1\n"
+                                      "[[expect]]\nt = 0.5\nvar = \"A:SIM ON GROUND, bool\"\nvalue = 0\n");
+    const fs::path out = dir_ / "out";
+    for (const char* quiet : {"", " --quiet"}) {
+        SCOPED_TRACE(quiet);
+        ASSERT_EQ(Run("run " + file + " --out " + out.string() + quiet), 1) << err_;
+        const auto lines = Lines(out_);
+        ASSERT_EQ(lines.size(), 1u) << out_;
+        const std::string head = "1.0 s simulated in ";
+        const std::string tail = " x real time), 1 checks passed, 1 failed; record in " + out.string();
+        EXPECT_EQ(lines[0].substr(0, head.size()), head) << lines[0];
+        ASSERT_GT(lines[0].size(), tail.size());
+        EXPECT_EQ(lines[0].substr(lines[0].size() - tail.size()), tail) << lines[0];
+    }
+}
+
+// DIR is an empty or new folder, or an earlier run's record (marked, or an
+// older one known by its files); a folder of other files is refused and
+// left as it is.
+TEST_F(Program, TheOutputFolderIsNewEmptyOrAnEarlierRecord) {
+    const std::string file = Scenario("ok.toml", "[run]\nduration = 0.5\nrate = 8\n");
+    const fs::path mine = dir_ / "mine";
+    fs::create_directories(mine / "sim");
+    std::ofstream(mine / "notes.txt") << "mine";
+    EXPECT_EQ(Run("run " + file + " --out " + mine.string() + " --quiet"), 2);
+    EXPECT_NE(err_.find("zr5b-sim: " + mine.string() +
+                        " holds files that are no earlier run's record: give an empty or a new folder"),
+              std::string::npos)
+        << err_;
+    EXPECT_EQ(Read(mine / "notes.txt"), "mine");
+    EXPECT_FALSE(fs::exists(mine / "roaming"));
+    EXPECT_FALSE(fs::exists(mine / "summary.json"));
+
+    const fs::path fresh = dir_ / "fresh";
+    fs::create_directories(fresh);
+    ASSERT_EQ(Run("run " + file + " --out " + fresh.string() + " --quiet"), 0) << err_;
+    EXPECT_TRUE(fs::is_regular_file(fresh / ".zr5b-sim-record"));
+    ASSERT_EQ(Run("run " + file + " --out " + fresh.string() + " --quiet"), 0) << err_;
+
+    const fs::path older = dir_ / "older";
+    for (const char* folder : {"sim", "roaming", "appdata"}) fs::create_directories(older / folder);
+    std::ofstream(older / "events.jsonl") << "{}\n";
+    ASSERT_EQ(Run("run " + file + " --out " + older.string() + " --quiet"), 0) << err_;
+    EXPECT_TRUE(fs::is_regular_file(older / ".zr5b-sim-record"));
+}
+
+// A window is checked on every frame in it and gives one check event with
+// its worst value; it counts as one check.
+TEST_F(Program, AWindowIsOneCheckWithItsWorstValue) {
+    const std::string file = Scenario("window.toml",
+                                      "[run]\nduration = 2\nrate = 8\n"
+                                      "[[at]]\nt = 0.5\nset = { \"L:N\" = 3 }\n"
+                                      "[[at]]\nt = 0.75\nset = { \"L:N\" = 1 }\n"
+                                      "[[expect]]\nduring = [0.25, 1.5]\nvar = \"L:N\"\nmax = 2\n"
+                                      "[[expect]]\nduring = [1, 2]\nvar = \"L:N\"\nmin = 1\nmax = 2\n"
+                                      "[[expect]]\nduring = [1.5, \"end\"]\nvar = \"L:N\"\nmax = 1\n");
+    const fs::path out = dir_ / "out";
+    ASSERT_EQ(Run("run " + file + " --out " + out.string() + " --quiet"), 1) << err_;
+    const auto lines = Lines(err_);
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{file + ":10: check failed during t = 0.25 .. 1.5: L:N is 3 at t = 0.5, "
+                                         "expected <= 2"}));
+    const auto events = Lines(Read(out / "events.jsonl"));
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         R"({"t":1.5,"kind":"check","ok":false,"what":"L:N","got":3,"expected":"<= 2",)"
+                         R"("during":[0.25,1.5],"at":0.5})"),
+              1);
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         R"({"t":1.875,"kind":"check","ok":true,"what":"L:N","got":1,"expected":"1 .. 2",)"
+                         R"("during":[1,2],"at":1})"),
+              1);
+    // A window to the end: the run's last frame ends it.
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         R"({"t":1.875,"kind":"check","ok":true,"what":"L:N","got":1,"expected":"<= 1",)"
+                         R"("during":[1.5,1.875],"at":1.5})"),
+              1);
+    const std::string summary = Read(out / "summary.json");
+    EXPECT_NE(summary.find("\"checks_passed\": 2,"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"checks_failed\": 1,"), std::string::npos) << summary;
+}
+
+// A flight model that cannot be loaded stops the run and is named with the
+// reason; a foreign library in its place loads, is named, and summary.json
+// shows it loaded but not bound.
+TEST_F(Program, AFlightModelThatCannotBeBoundIsNamed) {
+    const std::string cut = (dir_ / "cut.so").string();
+    std::ofstream(cut, std::ios::binary) << Read(ZR_MODULE_DIR "/ZR5B_mod.so").substr(0, 4096);
+    const std::string plain = Scenario("plain.toml", "[run]\nduration = 0.5\nrate = 8\n");
+    const std::string block =
+        Scenario("block.toml", "[run]\nduration = 0.5\nrate = 8\n[record]\nvars = [\"B:engineRpm[0]\"]\n");
+    const std::string installed =
+        (dir_ / "o1" / "sim/SimObjects/Airplanes/ZT_ZR5_B/panel/ZR5B_mod.so").string();
+    EXPECT_EQ(Run("run " + plain + " --out " + (dir_ / "o1").string() + " --flight-model " + cut), 2);
+    const std::string head = "zr5b-sim: " + plain + ": ZR5B_mod: cannot load " + installed +
+                             ": the file is cut short: a loadable segment ends at byte ";
+    EXPECT_EQ(err_.substr(0, head.size()), head) << err_;
+    EXPECT_NE(Read(dir_ / "o1" / "summary.json")
+                  .find("{\"name\": \"ZR5B_mod\", \"loaded\": false, \"bound\": false}"),
+              std::string::npos);
+
+    const std::string foreign =
+        (dir_ / "o2" / "sim/SimObjects/Airplanes/ZT_ZR5_B/panel/ZR5B_mod.so").string();
+    const std::string why = foreign + " exports no GetPRXDATAAddress (not a flight-model module)";
+    EXPECT_EQ(
+        Run("run " + plain + " --out " + (dir_ / "o2").string() + " --flight-model " ZR_FOREIGN_FLIGHT_MODEL),
+        0);
+    EXPECT_EQ(Lines(err_), (std::vector<std::string>{"zr5b-sim: ZR5B_mod: " + why})) << err_;
+    EXPECT_NE(Read(dir_ / "o2" / "summary.json")
+                  .find("{\"name\": \"ZR5B_mod\", \"loaded\": true, \"bound\": false}"),
+              std::string::npos);
+    EXPECT_EQ(
+        Run("run " + block + " --out " + (dir_ / "o2").string() + " --flight-model " ZR_FOREIGN_FLIGHT_MODEL),
+        2);
+    const auto lines = Lines(err_);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "zr5b-sim: " + block + ":5: cannot read variable 'B:engineRpm[0]' (" + why + ")"),
+              lines.end())
+        << err_;
+}
+
+// A module that writes NaN shows in the record even where no recorded
+// variable carries it: here the flight model, fed a NaN dynamic pressure,
+// writes NaN body velocities through the systems module's connection.
+TEST_F(Program, ANonFiniteWriteOfAModuleIsAFrameError) {
+    const std::string file = Scenario(
+        "nan.toml",
+        "[run]\nduration = 1.5\nrate = 60\n[start]\non_ground = false\naltitude = 10000.0\nairspeed = 300.0\n"
+        "[[at]]\nt = 1.0\npin = { \"A:DYNAMIC PRESSURE, pascal\" = nan }\n"
+        "[[expect]]\nt = \"end\"\nevent = { kind = \"frame_error\", writer = \"ZT_ZR5B_SYS\", "
+        "variable = \"A:VELOCITY BODY X, m/s\", what = \"ZT_ZR5B_SYS wrote nan to A:VELOCITY BODY X, m/s\" "
+        "}\n"
+        "count = 1\n"
+        "[[expect]]\nt = \"end\"\nevent = { kind = \"frame_error\" }\ncount = 0\n");
+    const fs::path out = dir_ / "out";
+    EXPECT_EQ(Run("run " + file + " --out " + out.string() + " --quiet"), 1) << err_;
+    const std::string summary = Read(out / "summary.json");
+    EXPECT_NE(summary.find("\"checks_passed\": 1,"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("\"non_finite_writes\": 0,"), std::string::npos) << summary;
 }
 
 }  // namespace

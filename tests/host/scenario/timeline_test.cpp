@@ -56,11 +56,13 @@ TEST(Timeline, AppliesActionsInTheirOrderAndEntriesByTimeThenFileOrder) {
         {"one entry: the fixed order, whatever the file's",
          "[[at]]\nt = 0\nmodule = \"restart\"\nkeyboard = { key = \"A\" }\n"
          "controller = { button = 1 }\ncamera = { inside = true }\n"
-         "client_data = { area = \"A\", bytes = [1] }\nmenu = \"M\"\npause = true\nevent = \"E\"\nkey = 2\n"
+         "client_data = { area = \"A\", bytes = [1] }\nmenu = \"M\"\npause = true\nevent = \"GEAR_UP\"\nkey "
+         "= 2\n"
          "click = 1\nunpin = [\"L:U\"]\npin = { \"L:P\" = 1 }\nset = { \"L:S2\" = 1, \"L:S1\" = 2 }\n",
          1.0,
-         {"0: set L:S2", "0: set L:S1", "0: pin L:P", "0: unpin L:U", "0: click 1", "0: key 2", "0: event E",
-          "0: pause", "0: menu", "0: client_data", "0: camera", "0: controller", "0: keyboard", "0: module"}},
+         {"0: set L:S2", "0: set L:S1", "0: pin L:P", "0: unpin L:U", "0: click 1", "0: key 2",
+          "0: event GEAR_UP", "0: pause", "0: menu", "0: client_data", "0: camera", "0: controller",
+          "0: keyboard", "0: module"}},
         {"same t in file order, an earlier t first",
          "[[at]]\nt = 2\nkey = 1\n[[at]]\nt = 1\nkey = 2\n[[at]]\nt = 2\nkey = 3\n",
          1.0,

@@ -130,6 +130,20 @@ TEST(SimConnectConnection, MessagesWaitForAProcedure) {
     EXPECT_EQ(client.TakeIds(), (std::vector<std::uint32_t>{simconnect::RECV_ID_OPEN}));
 }
 
+// A closed connection's handle never names a later one, however many
+// connections open and close after it (module restarts open one each).
+TEST_F(ServerTest, AClosedHandleStaysClosedWhileConnectionsComeAndGo) {
+    ASSERT_EQ(server.Close(sys), kOk);
+    for (int i = 0; i < 100; ++i) {
+        HANDLE h = nullptr;
+        ASSERT_EQ(server.Open(&h, "ZT_ZR5B_SYS", 0), kOk);
+        EXPECT_NE(h, sys);
+        EXPECT_EQ(server.SubscribeToSystemEvent(sys, 0, "SimStart"), kFail);
+        ASSERT_EQ(server.Close(h), kOk);
+        EXPECT_EQ(server.Close(h), kFail);
+    }
+}
+
 TEST_F(ServerTest, AProcedureClosingItsConnectionGetsNoMore) {
     ASSERT_EQ(server.SubscribeToSystemEvent(sys, 3, "Pause"), kOk);
     client.onMessage = [&](const simconnect::Recv&) { EXPECT_EQ(server.Close(sys), kOk); };

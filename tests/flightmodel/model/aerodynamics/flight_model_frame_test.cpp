@@ -432,10 +432,13 @@ TEST(AirborneStartTrim, LeavesASmallPitchAcceleration) {
              {"A:VELOCITY BODY Z, meter per second", k300KtMps},
              {"A:RELATIVE WIND VELOCITY BODY Z, meter per second", k300KtMps},
              {"A:PLANE ALT ABOVE GROUND, feet", 5000.0},
-             // Both engines at 60 %: full hydraulic pressure at little thrust.
+             // Both engines running at 60 %: full hydraulic pressure at little thrust.
              {"A:TURB ENG CORRECTED N2:1, percent", 60.0},
-             {"A:TURB ENG CORRECTED N2:2, percent", 60.0}})
+             {"A:TURB ENG CORRECTED N2:2, percent", 60.0},
+             {"A:GENERAL ENG COMBUSTION:1, bool", 1.0},
+             {"A:GENERAL ENG COMBUSTION:2, bool", 1.0}})
         Set(key, value);
+    Fake().customInputs[7] = Fake().customInputs[8] = 1.0;  // the run switches on
     SimFrameCallback(0.0625);  // the flight loads: SIM_ON still 0
 
     Set("L:SIM_ON, enum", 1.0);

@@ -79,7 +79,8 @@ TEST_F(ElectricalModule, BatteryAndGroundCartPowerTheBusesThroughTheSimulatorsBa
 TEST(ElectricalModuleGenerators, RunningEnginesPutBothGeneratorsOnLine) {
     FlightModelRun::Options options;
     options.onGround = true;  // ready to fly: both engines at idle
-    options.initial = {{"L:L_FUELCUT", 1.0}, {"L:R_FUELCUT", 1.0}, {"L:L_GEN", 1.0}, {"L:R_GEN", 1.0}};
+    options.initial = {{"L:FAKE_CUSTOM_INPUT_7", 1.0}, {"L:FAKE_CUSTOM_INPUT_8", 1.0}, {"L:L_FUELCUT", 1.0},
+                       {"L:R_FUELCUT", 1.0},           {"L:L_GEN", 1.0},               {"L:R_GEN", 1.0}};
     FlightModelRun run(options);
     ASSERT_EQ(run.DLLStart(), 0);
     const auto* block = run.Block();

@@ -50,14 +50,19 @@ protected:
     static void Start() {
         ResetModel();
         InstallFakeExports();
+        Fake().namedReadBack = true;
         BuildEngineTables();
         g_simState.dt = kDt;
+        g_simState.simOn = 1.0;
         g_simState.onGround = 1.0;
-        // Sea level, standard day, at rest; AC power on, both run switches on.
+        // Sea level, standard day, at rest; AC power and the DC bus on, both
+        // run switches on and both fuel shutoff valves open.
         g_airData.ambientTempK = 288.15;
         g_airData.ramAirTempC = 15.0;
         g_electrical.acPowerAvailable = 1.0;
+        g_prxData.busPower[2] = 1.0;
         Fake().customInputs[7] = Fake().customInputs[8] = 1.0;
+        Fake().lvarsByIndex[47] = Fake().lvarsByIndex[49] = 1.0;
         for (int engine = 1; engine <= 2; ++engine) Engine(engine, 100.0, true);
     }
     // The simulator's engine: its corrected N2 and whether it burns.
@@ -96,6 +101,10 @@ TEST_F(EngineFrameTest, ReadsAndWritesInOrder) {
         "A:GENERAL ENG STARTER ACTIVE:2, bool",
         "A:GENERAL ENG MIXTURE LEVER POSITION:1, percent",
         "A:GENERAL ENG MIXTURE LEVER POSITION:2, percent",
+        "A:FUEL TANK LEFT AUX QUANTITY, gallons",
+        "A:FUEL TANK RIGHT AUX QUANTITY, gallons",
+        "A:FUEL TOTAL QUANTITY WEIGHT, pounds",
+        "L:FUELSLIDER, enum",
         "A:ENGINE CONTROL SELECT, mask",
         "A:TURB ENG CORRECTED N2:1, percent",
         "A:TURB ENG CORRECTED N2:2, percent",
@@ -105,9 +114,12 @@ TEST_F(EngineFrameTest, ReadsAndWritesInOrder) {
     EXPECT_EQ(Fake().Reads(), reads);
     std::vector<std::string> writes;
     for (const FakeExports::Call& c : Fake().Writes()) writes.push_back(c.what);
+    // Without a ground cart the air starter and its selection are off.
     const std::vector<std::string> expected = {
-        "set L:deltaoil1", "set L:selector", "set L:pl1_raw", "set L:pl2_raw", "set L:pl1", "set L:pl2",
-        "def 263",         "def 264",        "def 285",       "def 286",       "set L#1",   "set L#2",
+        "set L:CD_START", "set L:deltaoil1",  "set L:FUELSLIDER", "set L:selector", "set L:pl1_raw",
+        "set L:pl2_raw",  "set L:pl1",        "set L:pl2",        "def 263",        "def 264",
+        "set custom 12",  "set custom 13",    "def 285",          "def 286",        "set L#1",
+        "set L#2",        "set L:STARTER1",   "set L:STARTER2",
     };
     EXPECT_EQ(writes, expected);
     EXPECT_EQ(Written("set L:pl1_raw"), 85.0);

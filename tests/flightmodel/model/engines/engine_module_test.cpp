@@ -15,10 +15,11 @@ namespace {
 TEST(EngineModule, TheThrottlesSpoolTheEnginesUpToMilitaryAndFullAfterburner) {
     FlightModelRun::Options options;
     options.onGround = true;  // ready to fly: both engines idle
-    // The run switches and the generators on, the throttles at the detent and at full travel.
-    options.initial = {
-        {"L:FAKE_CUSTOM_INPUT_7", 1.0}, {"L:FAKE_CUSTOM_INPUT_8", 1.0}, {"L:L_GEN", 1.0}, {"L:R_GEN", 1.0},
-        {"L:FAKE_THROTTLE_1", 85.0},    {"L:FAKE_THROTTLE_2", 100.0}};
+    // The run switches, the fuel shutoff valves and the generators on, the
+    // throttles at the detent and at full travel.
+    options.initial = {{"L:FAKE_CUSTOM_INPUT_7", 1.0}, {"L:FAKE_CUSTOM_INPUT_8", 1.0}, {"L:L_FUELCUT", 1.0},
+                       {"L:R_FUELCUT", 1.0},           {"L:L_GEN", 1.0},               {"L:R_GEN", 1.0},
+                       {"L:FAKE_THROTTLE_1", 85.0},    {"L:FAKE_THROTTLE_2", 100.0}};
     FlightModelRun run(options);
     ASSERT_EQ(run.DLLStart(), 0);
     const auto* block = run.Block();

@@ -11,9 +11,14 @@ namespace {
 
 FlightModelRun::Options IdlingOnTheGround() {
     FlightModelRun::Options options;
-    options.onGround = true;  // ready to fly: both engines at idle
-    options.initial = {
-        {"L:L_FUELCUT", 1.0}, {"L:R_FUELCUT", 1.0}, {"L:L_GEN", 1.0}, {"L:R_GEN", 1.0}, {"L:REALISM", 0.1}};
+    options.onGround = true;  // ready to fly: both engines at idle, their run switches on
+    options.initial = {{"L:FAKE_CUSTOM_INPUT_7", 1.0},
+                       {"L:FAKE_CUSTOM_INPUT_8", 1.0},
+                       {"L:L_FUELCUT", 1.0},
+                       {"L:R_FUELCUT", 1.0},
+                       {"L:L_GEN", 1.0},
+                       {"L:R_GEN", 1.0},
+                       {"L:REALISM", 0.1}};
     return options;
 }
 

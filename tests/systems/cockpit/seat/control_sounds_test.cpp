@@ -85,6 +85,20 @@ TEST_F(ControlSoundsTest, PositionsAreConvertedOnceAcrossModuleStarts) {
     EXPECT_EQ(host().impl().pdk.Sounds().Unreleased(), 0u);
 }
 
+// Module restarts release the sounds of the start before and the host frees
+// them: the service holds one start's sounds however often the modules restart.
+TEST_F(ControlSoundsTest, RestartsDoNotPileUpSounds) {
+    StartWith(Camera("Virtual Cockpit", "Virtual Cockpit", true));
+    for (int i = 0; i < 20; ++i) {
+        host().RestartModules();
+        Frames(1);
+    }
+    EXPECT_EQ(host().impl().pdk.Sounds().Sounds().size(), 144u);
+    EXPECT_EQ(host().impl().pdk.Sounds().Unreleased(), 144u);
+    host().Stop();
+    EXPECT_TRUE(host().impl().pdk.Sounds().Sounds().empty());
+}
+
 // A click sets the sound at the aircraft (longitude and latitude in
 // radians, altitude in feet), at the control and in the aircraft's
 // attitude; a click while it still sounds restarts it.

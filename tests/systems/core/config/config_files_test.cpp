@@ -97,11 +97,17 @@ TEST_F(ConfigFiles, TheFilesValuesReachTheFlightModel) {
     EXPECT_EQ(Read("B:trimSlider[0]"), 0.25);
     EXPECT_EQ(Read("B:trimSlider[1]"), 0.75);
     EXPECT_EQ(Read("B:soundAttenuation"), 0.1873875162355505);  // 1 - 50^0.3 x 0.2513
+
+    // The same audio.cfg saved as UTF-16 with its byte-order mark, as a Windows editor may.
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("[Audio]\r\nAmbient=50\r\n")) utf16 += std::string{c, '\0'};
+    StartWith({TextFile("audio.cfg", utf16)});
+    EXPECT_EQ(Read("B:soundAttenuation"), 0.1873875162355505);
 }
 
 // general.kpdx: flag (CustomInput 7) and detent; missing, empty, short,
 // garbled or without a number, the flag reads 0 and the detent is the
-// usual one.
+// usual one; so is a detent outside 20 .. 100.
 TEST_F(ConfigFiles, GeneralFileCases) {
     struct Case {
         const char* name;
@@ -120,6 +126,8 @@ TEST_F(ConfigFiles, GeneralFileCases) {
         {"garbled", {{"general.kpdx", garbled}}, false, 1.0, 92.49984740279558},
         {"NaN detent", {{"general.kpdx", GeneralBytes(1, std::nan(""), 0)}}, false, 1.0, 92.49984740279558},
         {"negative detent", {{"general.kpdx", GeneralBytes(1, -85.0, 0)}}, false, 1.0, 92.49984740279558},
+        {"detent above 100", {{"general.kpdx", GeneralBytes(1, 100.5, 0)}}, false, 1.0, 92.49984740279558},
+        {"infinite detent", {{"general.kpdx", GeneralBytes(1, INFINITY, 0)}}, false, 1.0, 92.49984740279558},
         {"longer", {{"general.kpdx", Prefix(GeneralBytes(1, 70.0, 0), 64)}}, false, 1.0, 92.49984740279558},
     };
     for (const Case& c : cases) {
