@@ -44,7 +44,16 @@ public:
     static void Put(Event& e, std::size_t i, std::string_view key, const V& value) {
         if (e.fields.size() <= i) e.fields.resize(i + 1);
         e.fields[i].first.assign(key);
-        e.fields[i].second = value;  // a string assigned over a string keeps its storage
+        e.fields[i].second = value;
+    }
+    // A text is assigned over the text the entry held, keeping its storage;
+    // a new one starts with room for any variable's name and unit.
+    static void Put(Event& e, std::size_t i, std::string_view key, const std::string& text) {
+        if (e.fields.size() <= i) e.fields.resize(i + 1);
+        e.fields[i].first.assign(key);
+        EventValue& value = e.fields[i].second;
+        if (!std::holds_alternative<std::string>(value)) value.emplace<std::string>().reserve(kTextRoom);
+        std::get<std::string>(value).assign(text);
     }
     static void Done(Event& e, std::size_t fieldCount) { e.fields.resize(fieldCount); }
 
@@ -62,6 +71,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kTextRoom = 64;
     RecycledList<Event> events_;
 };
 
