@@ -530,7 +530,8 @@ bool Host::Read(const std::string& variable, double* value) {
     }
     Impl::ResolvedRead& r = slot.value->second;
     switch (r.kind) {
-        case 'A': return h.vars.Read(r.var, r.index, r.unit, &out);
+        case 'A':
+            return h.vars.Read(r.var, r.index, r.unit, &out);
         case 'L':
             // A named variable no module has made yet reads 0 until one does.
             if (r.var < 0) r.var = h.named.Check(r.name);
@@ -539,7 +540,8 @@ bool Host::Read(const std::string& variable, double* value) {
         case 'E': {
             double seconds = 0.0;
             if (r.unit < 0 || units::Get(r.unit)->unitClass != UnitClass::Time ||
-                !h.clock.EnvironmentSeconds(r.name, h.vars.Get(h.world.ids.longitude) * 57.29577951308232, &seconds))
+                !h.clock.EnvironmentSeconds(r.name, h.vars.Get(h.world.ids.longitude) * 57.29577951308232,
+                                            &seconds))
                 return false;
             out = units::FromCanonical(seconds, UnitClass::Time, r.unit);
             return true;

@@ -63,7 +63,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
                 out.append(text.substr(i, n));
                 i += n;
             } else {
-                const char latin1[2] = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+                const char latin1[2] = {static_cast<char>(0xC0 | (c >> 6)),
+                                        static_cast<char>(0x80 | (c & 0x3F))};
                 out.append(latin1, 2);
                 ++i;
             }

@@ -265,7 +265,8 @@ int RunScenario(const Scenario& scenario, const RunOptions& options, std::ostrea
     return run.Execute();
 }
 
-SteppedRun::SteppedRun(const Scenario& scenario, const RunOptions& options, std::ostream& out, std::ostream& err) {
+SteppedRun::SteppedRun(const Scenario& scenario, const RunOptions& options, std::ostream& out,
+                       std::ostream& err) {
     const double rate = options.rate.value_or(scenario.run.rate);
     run_ = std::make_unique<Run>(scenario, options, out, err, rate,
                                  FramesOf(options.duration.value_or(scenario.run.duration), rate));

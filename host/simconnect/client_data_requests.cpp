@@ -117,7 +117,8 @@ bool Overlaps(const std::vector<ClientDataEntry>& a, const std::vector<ClientDat
     return false;
 }
 
-void FillClientDataMessage(Message& m, std::uint32_t requestId, const ClientDataRequest& r, const Bytes& data) {
+void FillClientDataMessage(Message& m, std::uint32_t requestId, const ClientDataRequest& r,
+                           const Bytes& data) {
     FillDataMessage(m, simconnect::RECV_ID_CLIENT_DATA, requestId, 0, r.defineId, r.flags, 1, 1, data);
 }
 

@@ -15,8 +15,8 @@ Message EventMessage(std::uint32_t groupId, std::uint32_t eventId, std::uint32_t
 }
 
 void FillDataMessage(Message& m, simconnect::RecvId id, std::uint32_t requestId, std::uint32_t objectId,
-                     std::uint32_t defineId, std::uint32_t flags, std::uint32_t entryNumber, std::uint32_t outOf,
-                     const Bytes& data) {
+                     std::uint32_t defineId, std::uint32_t flags, std::uint32_t entryNumber,
+                     std::uint32_t outOf, const Bytes& data) {
     // The size counts the header and the data only; the block behind it is
     // at least the whole struct, so reading its fields is always safe.
     m.Reset<simconnect::RecvSimObjectData>(id, simconnect::kSimObjectDataHeader + data.size());

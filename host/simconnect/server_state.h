@@ -67,8 +67,8 @@ using Messages = RecycledList<Message>;
 Message EventMessage(std::uint32_t groupId, std::uint32_t eventId, std::uint32_t data);
 // SIMOBJECT_DATA, SIMOBJECT_DATA_BYTYPE and CLIENT_DATA, made in place.
 void FillDataMessage(Message& m, simconnect::RecvId id, std::uint32_t requestId, std::uint32_t objectId,
-                     std::uint32_t defineId, std::uint32_t flags, std::uint32_t entryNumber, std::uint32_t outOf,
-                     const Bytes& data);
+                     std::uint32_t defineId, std::uint32_t flags, std::uint32_t entryNumber,
+                     std::uint32_t outOf, const Bytes& data);
 
 // ---- data definitions and object requests ----
 struct DataEntry {

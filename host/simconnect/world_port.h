@@ -31,7 +31,8 @@ public:
     // the variable or the unit is unknown.
     virtual bool ReadVariable(std::uint32_t objectId, const VariableKey& key, double* value) = 0;
     virtual bool ReadString(std::uint32_t objectId, const VariableKey& key, std::string* value) = 0;
-    virtual bool ReadLatLonAlt(std::uint32_t objectId, const VariableKey& key, simconnect::LatLonAlt* value) = 0;
+    virtual bool ReadLatLonAlt(std::uint32_t objectId, const VariableKey& key,
+                               simconnect::LatLonAlt* value) = 0;
     // A write through SetDataOnSimObject; false when unknown or not settable.
     virtual bool WriteVariable(std::uint32_t objectId, const VariableKey& key, double value) = 0;
 

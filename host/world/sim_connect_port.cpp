@@ -18,11 +18,13 @@ const SimVarDef* SimConnectPort::Known(const VariableKey& key) const {
 }
 
 // Traffic objects answer in the catalogue's units like the user aircraft.
-bool SimConnectPort::ReadTrafficVariable(std::uint32_t objectId, const VariableKey& key, double* value) const {
+bool SimConnectPort::ReadTrafficVariable(std::uint32_t objectId, const VariableKey& key,
+                                         double* value) const {
     const SimVarDef* def = Known(key);
     double canonical = 0.0;
     if (def == nullptr || def->unitClass == UnitClass::String || def->unitClass == UnitClass::LatLonAlt ||
-        !units::Compatible(def->unitClass, key.unit) || !traffic_.Read(objectId, def->name, key.index, &canonical))
+        !units::Compatible(def->unitClass, key.unit) ||
+        !traffic_.Read(objectId, def->name, key.index, &canonical))
         return false;
     *value = units::FromCanonical(canonical, def->unitClass, key.unit);
     return true;
@@ -43,7 +45,8 @@ bool SimConnectPort::ReadString(std::uint32_t objectId, const VariableKey& key, 
 }
 
 // Positions of traffic objects are not served: no request of the add-on asks for one.
-bool SimConnectPort::ReadLatLonAlt(std::uint32_t objectId, const VariableKey& key, simconnect::LatLonAlt* value) {
+bool SimConnectPort::ReadLatLonAlt(std::uint32_t objectId, const VariableKey& key,
+                                   simconnect::LatLonAlt* value) {
     const SimVarDef* def = Known(key);
     if (objectId != 0 || def == nullptr || def->unitClass != UnitClass::LatLonAlt) return false;
     *value = vars_.GetLatLonAlt(key.var, key.index);

@@ -11,7 +11,9 @@ namespace {
 
 TEST(EventLog, AnEntryFilledInPlaceHoldsOnlyItsOwnFields) {
     EventLog log;
-    log.Add({1.0, "check", {{"ok", true}, {"what", std::string("L:X")}, {"got", 2.5}, {"expected", std::string("3")}}});
+    log.Add({1.0,
+             "check",
+             {{"ok", true}, {"what", std::string("L:X")}, {"got", 2.5}, {"expected", std::string("3")}}});
     log.Clear();
     EXPECT_EQ(log.Size(), 0u);
 

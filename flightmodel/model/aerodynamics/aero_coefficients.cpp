@@ -109,10 +109,9 @@ Lift LiftOf(const AirFlow& f, const MachFactors& k) {
     const double flapLift = avgFlap * T().CLTEF->Lookup(f.absAlpha, avgFlap) * FlapFactor(avgFlap) * kA;
     const double clde = T().CLDE->Lookup(f.absAlpha, std::fabs(de));
     Lift lift{};
-    lift.CL =
-        (flapLift + k.DCL * T().CL0->Lookup(f.alphaFull, 0.0) +
-         d.stabLiftFactor * clde * de + das * T().CLTEF->Lookup(f.absAlpha, std::fabs(das)) * kA * 0.4) *
-        d.groundEffectFactor;
+    lift.CL = (flapLift + k.DCL * T().CL0->Lookup(f.alphaFull, 0.0) + d.stabLiftFactor * clde * de +
+               das * T().CLTEF->Lookup(f.absAlpha, std::fabs(das)) * kA * 0.4) *
+              d.groundEffectFactor;
     lift.flapAndStabLift = flapLift + de * clde;
     return lift;
 }
@@ -123,8 +122,7 @@ double DragCoefficient(const AirFlow& f, const MachFactors& k) {
     const double de = c.stabilatorDeg;
     // Each engine that does not burn adds 0.007 to 0.0095 of windmilling drag.
     const double enginesOut = 2.0 - g_engines[0].combustion - g_engines[1].combustion;
-    return std::fabs(c.aileronMeanDeg) * flapDrag +
-           k.DCDAOA * T().CDAOA->Lookup(f.absAlpha, 0.0) + k.CD0 +
+    return std::fabs(c.aileronMeanDeg) * flapDrag + k.DCDAOA * T().CDAOA->Lookup(f.absAlpha, 0.0) + k.CD0 +
            de * T().CDDE->Lookup(f.absAlpha, std::fabs(de)) + c.speedBrakeDeg * 0.000666 +
            AverageFlapDeg() * flapDrag + g_simState.gearRightPosition * 0.03 +
            enginesOut * ((Clamp(f.absAlpha, 0.0, 10.0) - 10.0) * 0.00024999999999999995 + 0.0095);
@@ -143,8 +141,7 @@ double SideForceCoefficient(const AirFlow& f, const MachFactors& k) {
     // The ailerons' side force fades from Mach 0.7 to a tenth at 0.95.
     const double kM = 0.1 - (Clamp(M, 0.7, 0.95) - 0.95) * 3.6;
     return k.DCYBETA * T().CYBETA->Lookup(f.alphaPrincipal, 0.0) * f.betaDeg +
-           k.DCYDR * T().CYDR->Lookup(f.alphaPrincipal, std::fabs(c.rudderDeg)) *
-               c.rudderDeg +
+           k.DCYDR * T().CYDR->Lookup(f.alphaPrincipal, std::fabs(c.rudderDeg)) * c.rudderDeg +
            kM * T().CYDA->Lookup(f.absAlpha, 0.0) * c.aileronDifferentialDeg;
 }
 
@@ -163,17 +160,14 @@ RollYawMoments RollYawMomentsOf(const AirFlow& f, const MachFactors& k, double p
     RollYawMoments m{};
     m.Cl = k.DCLP * T().CLP->Lookup(f.absAlpha, std::fabs(p) * kRadToDeg) * pB +
            k.DCLBETA * T().CLBETA->Lookup(f.alphaPrincipal, 0.0) * f.betaDeg +
-           T().CLR->Lookup(f.absAlpha, 0.0) * rB +
-           k.DCLDA * clda * AileronFactor(dad) * dad +
+           T().CLR->Lookup(f.absAlpha, 0.0) * rB + k.DCLDA * clda * AileronFactor(dad) * dad +
            k.DCLDA * clda * AileronFactor(dfa) * 0.4 * dfa +
-           k.DCLDR * T().CLDR->Lookup(f.alphaPrincipal, std::fabs(dr)) * dr +
-           damage.airframeDamageOffset1;
+           k.DCLDR * T().CLDR->Lookup(f.alphaPrincipal, std::fabs(dr)) * dr + damage.airframeDamageOffset1;
     m.Cn = k.DCNR * T().CNR->Lookup(f.absAlpha, 0.0) * rB +
            k.DCNBETA * T().CNBETA->Lookup(f.absAlpha, 0.0) * f.betaDeg +
            T().CNP->Lookup(f.absAlpha, 0.0) * pB +
-           k.DCNDR * T().CNDR->Lookup(f.alphaPrincipal, std::fabs(dr)) * dr +
-           k.DCNDA * cnda * 0.4 * dfa + k.DCNDA * cnda * dad +
-           damage.airframeDamageOffset2;
+           k.DCNDR * T().CNDR->Lookup(f.alphaPrincipal, std::fabs(dr)) * dr + k.DCNDA * cnda * 0.4 * dfa +
+           k.DCNDA * cnda * dad + damage.airframeDamageOffset2;
     // The engines' thrust asymmetry yaws; their spinning rotors couple pitch into yaw.
     const double Nt = kThrustArmM * ThrustLeftN() - kThrustArmM * ThrustRightN();
     m.L = Q * kWingAreaM2 * kSpanM * m.Cl;

@@ -57,10 +57,9 @@ double PitchMomentRate(const BodyState& y, const StageCoefficients& stage) {
     const double cosBeta = std::cos(std::fabs(f.beta));
     const double de = c.stabilatorDeg;
     const double Cm =
-        t.CMQ->Lookup(f.absAlpha, 0.0) * k.DCMQ * q * kMeanChordM * d.pitchDampFactor /
-            (2.0 * f.V) +
-        (0.25 - g_massProperties.cgFraction) * Cz + k.CM0 +
-        t.CMAOA->Lookup(f.alphaFull, 0.0) - alphaRate * 2.8 * kMeanChordM / (2.0 * f.V) +
+        t.CMQ->Lookup(f.absAlpha, 0.0) * k.DCMQ * q * kMeanChordM * d.pitchDampFactor / (2.0 * f.V) +
+        (0.25 - g_massProperties.cgFraction) * Cz + k.CM0 + t.CMAOA->Lookup(f.alphaFull, 0.0) -
+        alphaRate * 2.8 * kMeanChordM / (2.0 * f.V) +
         d.stabPitchFactor * t.CMDE->Lookup(f.absAlpha, std::fabs(de)) * k.DCMDE * de +
         cmtef * kA3 * AverageFlapDeg() * cosBeta - 0.3 * cmtef * kA3 * c.aileronMeanDeg * cosBeta +
         ((Clamp(g_airData.keasKt, 240.0, 300.0) - 300.0) * 0.0165 + 1.0) * 0.0005 * c.speedBrakeDeg;

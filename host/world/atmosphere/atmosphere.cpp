@@ -96,8 +96,7 @@ void UpdateAtmosphere(SimVars& vars, const WorldVars& ids, const WorldEnvironmen
 
     vars.Set(ids.ambientWindVelocity, 0, env.windSpeedMps);
     vars.Set(ids.ambientWindDirection, 0, env.windFromRad);
-    const Attitude att{vars.Get(ids.pitch), vars.Get(ids.bank),
-                       vars.Get(ids.heading)};
+    const Attitude att{vars.Get(ids.pitch), vars.Get(ids.bank), vars.Get(ids.heading)};
     const Vec3 air = AirMassInBody(env, att);
     const Vec3 rel{vars.Get(ids.velocityBody[0]) - air.x, vars.Get(ids.velocityBody[1]) - air.y,
                    vars.Get(ids.velocityBody[2]) - air.z};

@@ -21,7 +21,8 @@ std::int32_t NamedVariables::Register(std::string_view name) {
 
 std::int32_t NamedVariables::Register(const char* name) {
     auto& slot = byAddress_.At(name);
-    if (slot.address == name && std::strcmp(name, entries_[static_cast<std::size_t>(slot.value)].name.c_str()) == 0) {
+    if (slot.address == name &&
+        std::strcmp(name, entries_[static_cast<std::size_t>(slot.value)].name.c_str()) == 0) {
         if (logging_) registrations_.emplace_back(name);
         return slot.value;
     }

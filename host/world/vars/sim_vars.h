@@ -21,7 +21,9 @@ public:
 
     // The enum of a variable name (without an index), or -1.
     std::int32_t Find(std::string_view name) const;
-    const SimVarDef* Def(std::int32_t var) const { return (var >= 0 && var < count_) ? &defs_[var] : nullptr; }
+    const SimVarDef* Def(std::int32_t var) const {
+        return (var >= 0 && var < count_) ? &defs_[var] : nullptr;
+    }
     // Whether the variable has that array index.
     bool HasIndex(std::int32_t var, std::int32_t index) const { return Slot(var, index) >= 0; }
 

@@ -36,7 +36,8 @@ public:
         *value = it->second;
         return true;
     }
-    bool ReadLatLonAlt(std::uint32_t objectId, const VariableKey& key, simconnect::LatLonAlt* value) override {
+    bool ReadLatLonAlt(std::uint32_t objectId, const VariableKey& key,
+                       simconnect::LatLonAlt* value) override {
         auto it = positions.find({objectId, Datum(key)});
         if (it == positions.end()) return false;
         *value = it->second;
@@ -76,8 +77,12 @@ public:
     std::vector<std::pair<std::string, std::string>> resolved;  // datum and unit of each key
 
 private:
-    const std::string& Datum(const VariableKey& key) const { return resolved.at(static_cast<std::size_t>(key.var)).first; }
-    const std::string& Unit(const VariableKey& key) const { return resolved.at(static_cast<std::size_t>(key.var)).second; }
+    const std::string& Datum(const VariableKey& key) const {
+        return resolved.at(static_cast<std::size_t>(key.var)).first;
+    }
+    const std::string& Unit(const VariableKey& key) const {
+        return resolved.at(static_cast<std::size_t>(key.var)).second;
+    }
 };
 
 }  // namespace simhost::testing

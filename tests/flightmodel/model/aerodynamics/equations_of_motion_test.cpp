@@ -76,8 +76,8 @@ TEST_F(EquationsOfMotionTest, ThrustAsymmetryYaws) {
     g_engines[0].thrustN = 10000.0;
     EXPECT_NEAR(At(YawMomentRate, {100, 0, 0, 0, 0, 0}), 2692.4 / 36307.44888305, 1e-15);
     EXPECT_NEAR(Written("CNTOT"), 2692.4 / (15.79 * 7.6962), 1e-12);
-    EXPECT_NEAR(At(RollMomentRate, {100, 0, 0, 0, 0, 0}), 2692.4 / 36307.44888305 * -108.465436 / 1949.6662121,
-                1e-15);
+    EXPECT_NEAR(At(RollMomentRate, {100, 0, 0, 0, 0, 0}),
+                2692.4 / 36307.44888305 * -108.465436 / 1949.6662121, 1e-15);
     EXPECT_EQ(At(AxialForceRate, {100, 0, 0, 0, 0, 0}), 2.0);
 }
 

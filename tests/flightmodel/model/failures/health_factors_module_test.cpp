@@ -11,8 +11,10 @@ namespace {
 
 TEST(HealthFactorsModule, TheExhaustGasTemperatureFactorsAreOneInEveryFrame) {
     FlightModelRun::Options options;
-    options.initial = {{"L:FAKE_CUSTOM_INPUT_7", 1.0}, {"L:FAKE_CUSTOM_INPUT_8", 1.0},
-                       {"L:FAKE_THROTTLE_1", 85.0},    {"L:FAKE_THROTTLE_2", 85.0}};
+    options.initial = {{"L:FAKE_CUSTOM_INPUT_7", 1.0},
+                       {"L:FAKE_CUSTOM_INPUT_8", 1.0},
+                       {"L:FAKE_THROTTLE_1", 85.0},
+                       {"L:FAKE_THROTTLE_2", 85.0}};
     FlightModelRun run(options);
     ASSERT_EQ(run.DLLStart(), 0);
     constexpr int kFrames = 160;  // 10 s

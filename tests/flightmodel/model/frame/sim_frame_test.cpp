@@ -88,7 +88,9 @@ TEST_F(SimFrameTest, RunsTheStepsInOrderThenWritesBack) {
     EXPECT_EQ(SimFrameCallback(0.0625), 0);
     std::vector<std::string> calls;
     for (const FakeExports::Call& c : Fake().calls) calls.push_back(c.what);
-    const auto first = [&](const char* what) { return std::find(calls.begin(), calls.end(), what) - calls.begin(); };
+    const auto first = [&](const char* what) {
+        return std::find(calls.begin(), calls.end(), what) - calls.begin();
+    };
     const auto last = [&](const char* what) {
         return calls.rend() - std::find(calls.rbegin(), calls.rend(), what) - 1;
     };

@@ -74,9 +74,10 @@ TEST_F(TrafficTest, AnObjectAnswersForItsOwnVariablesInAnyUnit) {
     EXPECT_EQ(text, "Traffic jet");
 
     double v = 0.0;
-    EXPECT_FALSE(port().ReadVariable(7, port().Resolve("AIRSPEED INDICATED", "knots"), &v));  // not a traffic variable
-    EXPECT_FALSE(port().ReadVariable(7, port().Resolve("PLANE ALTITUDE", "knots"), &v));      // not a length
-    EXPECT_FALSE(port().ReadVariable(99, port().Resolve("PLANE LATITUDE", "degrees"), &v));   // no such object
+    EXPECT_FALSE(
+        port().ReadVariable(7, port().Resolve("AIRSPEED INDICATED", "knots"), &v));  // not a traffic variable
+    EXPECT_FALSE(port().ReadVariable(7, port().Resolve("PLANE ALTITUDE", "knots"), &v));     // not a length
+    EXPECT_FALSE(port().ReadVariable(99, port().Resolve("PLANE LATITUDE", "degrees"), &v));  // no such object
     EXPECT_FALSE(port().ReadString(99, port().Resolve("TITLE", "string"), &text));
     EXPECT_FALSE(port().WriteVariable(7, port().Resolve("PLANE ALTITUDE", "feet"), 1.0));
     EXPECT_TRUE(port().ObjectExists(7));
