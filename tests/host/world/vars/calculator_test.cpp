@@ -89,6 +89,18 @@ TEST_F(CalculatorTest, ABufferFilledWithAnotherExpressionIsThatExpression) {
     EXPECT_DOUBLE_EQ(Eval(buffer), 304.8);
 }
 
+// Hundreds of expressions, each found again after the cache has grown past them.
+TEST_F(CalculatorTest, ManyExpressionsKeepTheirMeaning) {
+    constexpr int kCount = 700;
+    for (int i = 0; i < kCount; ++i) named.Set(named.Register("V" + std::to_string(i)), i);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < kCount; ++i) {
+            const std::string code = "(L:V" + std::to_string(i) + ", number)";
+            EXPECT_EQ(Eval(code.c_str()), i) << code;
+        }
+    EXPECT_EQ(calc.CachedExpressions(), static_cast<std::size_t>(kCount));
+}
+
 TEST_F(CalculatorTest, EachExpressionIsParsedOnce) {
     for (int n = 0; n < 100; ++n) Eval("(A:PLANE ALTITUDE, feet)");
     Eval("(L:X, enum)");
