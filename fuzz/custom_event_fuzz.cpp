@@ -3,7 +3,8 @@
 // anything (NaN and infinities included). Nothing crashes; a number that
 // names no control changes nothing but the emptied mailbox; a control
 // writes only cockpit L:vars, sounds only click slots, sends only the gear
-// keys and writes only the two altimeter definitions with a finite setting.
+// keys and the radios' (COM frequency, receive-all, transponder code) and
+// writes only the two altimeter definitions with a finite setting.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -166,7 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(cockpit);
     }
     for (int slot : g_world.sounds) Check(slot >= 0 && slot < 144);
-    for (std::uint32_t key : g_world.keys) Check(key == 65570 || key == 66726);
+    for (std::uint32_t key : g_world.keys)
+        Check(key == 65570 || key == 66726 || key == 67361 || key == 66466 || key == 65715);
     for (const auto& [definition, value] : g_world.setData)
         Check((definition == 7 || definition == 8) && std::isfinite(value));
     return 0;

@@ -21,6 +21,7 @@
 #include "host/world/config/cameras_config.h"
 #include "host/world/simmodules/magvar.h"
 #include "host/world/start_state.h"
+#include "host/world/terrain/terrain_model.h"
 #include "host/world/vars/ascii.h"
 #include "host/world/vars/variable_ref.h"
 #include "interface/mod_exports.h"
@@ -42,6 +43,9 @@ constexpr const char* kConfigMenuModule = "ZT_ZR5B_PRXCM";
 constexpr const char* kFlightModel = "ZR5B_mod";
 constexpr const char* kPanelFolder = "SimObjects/Airplanes/ZT_ZR5_B/panel";
 constexpr const char* kConfigPath = "QENTA/Configurations/ZR5B";
+// The pilot client's own area, which the add-on only maps.
+constexpr const char* kSquawkBoxArea = "SquawkBox Data";
+constexpr std::uint32_t kSquawkBoxBytes = 20;
 // The default eyepoint (metres, body axes) that an inside camera's offset is relative to.
 constexpr double kEyepointY = 0.865632;
 constexpr double kEyepointZ = 3.32232;
@@ -137,7 +141,8 @@ Host::Impl::Impl(HostConfig cfg)
       port(vars, keys, traffic, [this] { return Now(); }),
       server(port),
       simModules(SimModulesConfig{config.simExportLayout, !config.withhold.clock, !config.withhold.magvar,
-                                  !config.withhold.eyepoint, 4, config.sim1MinorVersion}),
+                                  !config.withhold.eyepoint, !config.withhold.terrain, 4,
+                                  config.sim1MinorVersion}),
       pdk(pdkhost::PdkAvailability{!config.withhold.pdk, !config.withhold.rendering, !config.withhold.window,
                                    !config.withhold.sound},
           pdkhost::SoundServiceContext{&events, [this] { return Now(); }, [this] { return clock.SimSeconds(); },
@@ -167,6 +172,7 @@ Host::Impl::Impl(HostConfig cfg)
     appDataText = appDataDir.string();
     flightModelFile = simRoot / kPanelFolder / (std::string(kFlightModel) + ".so");
     keys.Options().com25kHzCompletion = config.com25kHzCompletion;
+    if (config.writeCreatedSounds && !out.empty()) soundKit.WriteCreatedSoundsTo(out / "sounds");
     pdk.Windows().SetScript(config.camera);
     windows.SetImageFolder(out);
     windows.SetIdle([this] { return WindowIdle(); });
@@ -247,6 +253,7 @@ bool Host::Impl::ApplyInitial(std::string* error) {
             return *error = "traffic id " + std::to_string(t.id) + " is 0 or given twice", false;
     if (!ApplyStartState(config.start, config.environment, vars, &environment, error)) return false;
     if (!LoadAircraftConfig(simRoot / kAircraftConfigPath, &world.aircraft, error)) return false;
+    world.navaids = config.navaids;
     vars.SetString(vars.Require("TITLE"), 0, world.aircraft.title);
     vars.SetString(vars.Require("ATC MODEL"), 0, world.aircraft.atcModel);
     StartWorld(world, vars, environment, config.start.onGround);
@@ -266,6 +273,12 @@ bool Host::Impl::ApplyInitial(std::string* error) {
         vars.Force(var, ref.index, units::ToCanonical(value, def->unitClass, unit));
     }
     UpdateWorld(0.0);
+    if (config.pilotClient) {
+        server.CreateAreaOutside(kSquawkBoxArea, kSquawkBoxBytes);
+        const std::uint8_t* flags = config.pilotClient->flags;
+        if (flags[0] != 0 || flags[1] != 0)
+            server.WriteClientDataOutside(kSquawkBoxArea, 0, flags, 2, "pilot client");
+    }
     return true;
 }
 
@@ -422,6 +435,13 @@ PrxDataBlock* Host::Impl::DataBlock() {
 
 float Host::Impl::MagneticVariation(double latitudeDeg, double longitudeDeg, double) {
     return static_cast<float>(MagneticVariationDeg(latitudeDeg, longitudeDeg));
+}
+
+bool Host::Impl::GroundElevation(double latitudeRad, double longitudeRad, double* elevationM) {
+    const std::optional<double> elevation = TerrainElevationM(config.terrain, latitudeRad, longitudeRad);
+    if (!elevation) return false;
+    *elevationM = *elevation;
+    return true;
 }
 
 const EyepointRecord* Host::Impl::Eyepoint() {

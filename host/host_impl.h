@@ -150,6 +150,7 @@ struct Host::Impl final : SimFunctionSource {
     double ElapsedSimSeconds() override { return clock.SimSeconds(); }
     float MagneticVariation(double latitudeDeg, double longitudeDeg, double altitudeM) override;
     const EyepointRecord* Eyepoint() override;
+    bool GroundElevation(double latitudeRad, double longitudeRad, double* elevationM) override;
 
     // The journal was emptied: merging starts from its beginning again.
     void ForgetMerged() {

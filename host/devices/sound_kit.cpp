@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "host/world/vars/ascii.h"
 
@@ -17,12 +18,12 @@ SoundKit::Sound* SoundKit::Live(void* handle) {
 
 void* SoundKit::Add(std::unique_ptr<Sound> sound) {
     sound->handle = nextHandle_++;
-    Record(*sound, "create", false);
+    Record(*sound, "create", false, WriteCreated(*sound));
     sounds_.push_back(std::move(sound));
     return reinterpret_cast<void*>(static_cast<std::uintptr_t>(sounds_.back()->handle));
 }
 
-void SoundKit::Record(const Sound& s, const char* action, bool withVolume) {
+void SoundKit::Record(const Sound& s, const char* action, bool withVolume, const std::string& wav) {
     Event e{now_(),
             "sound",
             {{"file", s.file.empty() ? std::string("(memory)") : s.file},
@@ -30,7 +31,19 @@ void SoundKit::Record(const Sound& s, const char* action, bool withVolume) {
              {"handle", s.handle},
              {"position", std::int64_t{s.basePosition}}}};
     if (withVolume) e.fields.emplace_back("volume", std::int64_t{s.volume});
+    if (!wav.empty()) e.fields.emplace_back("wav", wav);
     log_.Add(std::move(e));
+}
+
+std::string SoundKit::WriteCreated(const Sound& s) const {
+    if (createdFolder_.empty() || !s.file.empty()) return {};
+    std::error_code ec;
+    std::filesystem::create_directories(createdFolder_, ec);
+    const std::string name = std::to_string(s.handle) + ".wav";
+    std::ofstream out(createdFolder_ / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(s.image.data()), static_cast<std::streamsize>(s.image.size()));
+    if (!out) return {};
+    return (createdFolder_.filename() / name).generic_string();
 }
 
 std::uint32_t SoundKit::Current(const Sound& s) const {

@@ -12,7 +12,7 @@ const std::vector<std::string_view>* EventKindFields(std::string_view kind) {
         {"client_data", {"area", "offset", "size", "writer"}},
         {"text", {"text", "bytes", "seconds"}},
         {"message_box", {"text", "caption", "buttons"}},
-        {"sound", {"file", "action", "slot", "handle", "position", "volume"}},
+        {"sound", {"file", "action", "slot", "handle", "position", "volume", "wav"}},
         {"menu", {"text", "id", "action"}},
         {"image", {"file", "what"}},
         {"check", {"ok", "what", "got", "expected", "during", "at"}},

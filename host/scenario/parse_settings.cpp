@@ -96,9 +96,10 @@ void ParseWithhold(TableReader& table, Withhold& withhold) {
     Assign(table.Bool("sound"), withhold.sound);
     Assign(table.Bool("activation_context"), withhold.activationContext);
     Assign(table.Bool("dialog_mode"), withhold.dialogMode);
+    Assign(table.Bool("terrain"), withhold.terrain);
 }
 
-void ParseRecord(TableReader& table, RecordSettings& record) {
+void ParseRecord(TableReader& table, RecordSettings& record, HostConfig& host) {
     if (auto e = table.Number("every")) {
         if (*e < 0.0) table.Fail("every", "must not be negative");
         record.every = *e;
@@ -109,6 +110,7 @@ void ParseRecord(TableReader& table, RecordSettings& record) {
         for (const auto& v : ArrayOf(*vars, what))
             record.vars.push_back(VariableName(StringOf(v, what), LineOf(v), "ALB", what));
     }
+    Assign(table.Bool("sounds"), host.writeCreatedSounds);
 }
 
 }  // namespace simhost::scenario

@@ -1,5 +1,9 @@
-// [[traffic]], [[navaid]] and [[controller]]: the other aircraft, the radio
-// stations and the game controllers attached to the machine.
+// [[traffic]], [[navaid]], [terrain], [pilot_client] and [[controller]]:
+// the other aircraft, the radio stations, the ground the terrain function
+// reports, the outside pilot client and the game controllers attached to
+// the machine.
+#include <tuple>
+
 #include "host/scenario/parse_sections.h"
 
 namespace simhost::scenario {
@@ -85,7 +89,107 @@ Navaid ParseNavaid(TableReader& table) {
     if (auto v = table.Number("glide_slope")) n.glideSlopeDeg = *v;
     if (n.kind != NavaidKind::Marker && n.frequencyMhz <= 0.0)
         table.Fail("frequency", "a " + *kind + " needs its frequency in MHz");
+    n.glideSlopeLatitudeDeg = table.Number("glide_slope_latitude");
+    n.glideSlopeLongitudeDeg = table.Number("glide_slope_longitude");
+    if (auto v = table.Bool("dme")) n.dme = *v;
+    if (auto v = table.Number("range")) {
+        if (*v <= 0.0) table.Fail("range", "must be positive (NM)");
+        n.rangeNm = *v;
+    }
+    if (auto v = table.String("marker")) {
+        static const std::pair<const char*, MarkerKind> kMarkers[] = {
+            {"outer", MarkerKind::Outer}, {"middle", MarkerKind::Middle}, {"inner", MarkerKind::Inner}};
+        bool found = false;
+        for (const auto& [name, value] : kMarkers) {
+            if (*v == name) {
+                n.marker = value;
+                found = true;
+            }
+        }
+        if (!found) table.Fail("marker", "'" + *v + "' is none of outer, middle, inner");
+    }
     return n;
+}
+
+namespace {
+
+std::pair<double, double> Place(const toml::node& node, const std::string& what) {
+    const auto& a = ArrayOf(node, what);
+    if (a.size() != 2)
+        throw ScenarioError{LineOf(node), what + ": expected [latitude, longitude] in degrees"};
+    return {NumberOf(*a.get(0), what), NumberOf(*a.get(1), what)};
+}
+
+TerrainRidge ParseRidge(TableReader& t) {
+    TerrainRidge r;
+    const toml::node* from = t.Take("from");
+    const toml::node* to = t.Take("to");
+    if (!from || !to) t.Fail(from ? "to" : "from", "missing ([latitude, longitude] in degrees)");
+    std::tie(r.fromLatitudeDeg, r.fromLongitudeDeg) = Place(*from, t.Name() + " from");
+    std::tie(r.toLatitudeDeg, r.toLongitudeDeg) = Place(*to, t.Name() + " to");
+    auto height = t.Number("height");
+    auto width = t.Number("width");
+    if (!height) t.Fail("height", "missing (metres)");
+    if (!width || *width <= 0.0) t.Fail("width", "missing or not positive (metres)");
+    r.heightM = *height;
+    r.widthM = *width;
+    t.Finish();
+    return r;
+}
+
+TerrainGrid ParseGrid(TableReader& t) {
+    TerrainGrid g;
+    auto south = t.Number("south");
+    auto west = t.Number("west");
+    auto spacing = t.Number("spacing");
+    auto columns = t.Integer("columns", 2, 100000);
+    if (!south || !west) t.Fail(south ? "west" : "south", "missing (degrees of the south-west post)");
+    if (!spacing || *spacing <= 0.0) t.Fail("spacing", "missing or not positive (degrees)");
+    if (!columns) t.Fail("columns", "missing (2 or more)");
+    const toml::node* heights = t.Take("heights");
+    if (!heights) t.Fail("heights", "missing (metres, row by row from the south-west)");
+    for (const auto& v : ArrayOf(*heights, t.Name() + " heights"))
+        g.heightsM.push_back(NumberOf(v, t.Name() + " heights"));
+    g.southDeg = *south;
+    g.westDeg = *west;
+    g.spacingDeg = *spacing;
+    g.columns = static_cast<int>(*columns);
+    const auto perRow = static_cast<std::size_t>(g.columns);
+    if (g.heightsM.size() < 2 * perRow || g.heightsM.size() % perRow != 0)
+        t.Fail("heights", "must hold two or more whole rows of " + std::to_string(g.columns));
+    g.rows = static_cast<int>(g.heightsM.size() / static_cast<std::size_t>(g.columns));
+    t.Finish();
+    return g;
+}
+
+}  // namespace
+
+Terrain ParseTerrain(TableReader& table) {
+    Terrain terrain;
+    if (auto v = table.Number("elevation")) terrain.elevationM = *v;
+    if (const toml::node* grid = table.Take("grid")) {
+        TableReader t(TableOf(*grid, "[terrain] grid"), "[terrain] grid");
+        terrain.grid = ParseGrid(t);
+    }
+    if (const toml::node* ridges = table.Take("ridges")) {
+        for (const auto& entry : ArrayOf(*ridges, "[terrain] ridges")) {
+            TableReader t(TableOf(entry, "[terrain] ridges"), "[terrain] ridge");
+            terrain.ridges.push_back(ParseRidge(t));
+        }
+    }
+    return terrain;
+}
+
+PilotClient ParsePilotClient(TableReader& table) {
+    PilotClient client;
+    if (const toml::node* flags = table.Take("flags")) {
+        const auto& a = ArrayOf(*flags, "[pilot_client] flags");
+        if (a.size() != 2)
+            throw ScenarioError{LineOf(*flags), "[pilot_client] flags: expected its bytes 0 and 1"};
+        for (std::size_t i = 0; i < 2; ++i)
+            client.flags[i] = static_cast<std::uint8_t>(IntegerOf(*a.get(i), "[pilot_client] flags", 0, 255));
+    }
+    return client;
 }
 
 }  // namespace simhost::scenario

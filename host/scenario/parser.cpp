@@ -60,7 +60,9 @@ void ParseDocument(const toml::table& doc, const std::filesystem::path& baseDir,
     section("files", [&](TableReader& t) { ParseFiles(t, baseDir, h.configFiles); });
     section("sim_files", [&](TableReader& t) { ParseFiles(t, baseDir, h.simFiles); });
     section("roaming_files", [&](TableReader& t) { ParseFiles(t, baseDir, h.roamingFiles); });
-    section("record", [&](TableReader& t) { ParseRecord(t, s.record); });
+    section("record", [&](TableReader& t) { ParseRecord(t, s.record, h); });
+    section("terrain", [&](TableReader& t) { h.terrain = ParseTerrain(t); });
+    section("pilot_client", [&](TableReader& t) { h.pilotClient = ParsePilotClient(t); });
     const auto entries = [&](std::string_view key, auto parse) {
         if (const toml::node* node = root.Take(key)) ForEachEntry(*node, std::string(key), parse);
     };

@@ -9,6 +9,7 @@
 #include "host/world/ground/gear.h"
 #include "host/world/ground/ground_contact.h"
 #include "host/world/motion/mass_properties.h"
+#include "host/world/radios/nav_radios.h"
 #include "host/world/simmodules/magvar.h"
 
 namespace simhost {
@@ -173,6 +174,7 @@ void AdvanceWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env
     PublishMotion(motion, vars, ids, ground.acceleration);
     UpdateAtmosphere(vars, ids, env);
     UpdateMagneticHeading(vars, ids);
+    UpdateNavRadios(world.navaids, vars);
 }
 
 }  // namespace simhost

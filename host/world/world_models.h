@@ -4,7 +4,7 @@
 // properties, the ground (contact forces, and on the ground the host's own
 // velocities), then what follows from the new state: gear keyframes,
 // reported motion and accelerations, atmosphere and air data, magnetic
-// heading. The engines' thrust, as TURB ENG JET THRUST reports it, is a
+// heading, the NAV radios and marker beacons. The engines' thrust, as TURB ENG JET THRUST reports it, is a
 // force of the ground step only (see engines.h): in the air the add-on
 // computes all thrust.
 #pragma once
@@ -16,6 +16,7 @@
 #include "host/world/motion/motion.h"
 #include "host/world/vars/named_variables.h"
 #include "host/world/vars/world_vars.h"
+#include "simhost/host.h"
 
 namespace simhost {
 
@@ -30,6 +31,7 @@ struct WorldModels {
     EngineModel engines;
     const NamedVariables* named;
     double fieldElevationM = 0.0;  // the flat field under the aircraft
+    std::vector<Navaid> navaids;   // the radio stations and marker beacons
 };
 
 // Fills the tanks and payload stations from the configuration and, on the

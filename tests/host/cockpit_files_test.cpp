@@ -59,6 +59,46 @@ TEST(CockpitFiles, TheGearWarningToneIsInterruptedFiveTimesASecond) {
     EXPECT_NE(samples[2205 + 11], 0);  // on again at 200 ms
 }
 
+// The marker tones sound exactly where the receiver's lights are on: the
+// keying of each is the lights' pattern of play positions (bytes).
+TEST(CockpitFiles, TheMarkerTonesAreKeyedAsTheMarkerLightsBlink) {
+    test::TempDir dir;
+    Host host(test::FixtureConfig(dir.Path()));
+    ASSERT_TRUE(host.Start(nullptr));
+    struct Case {
+        const char* file;
+        double seconds;
+        bool (*lit)(std::uint32_t);
+    } cases[] = {
+        {kOuterMarkerFile, 1.0, [](std::uint32_t p) { return p % 11025 <= 8379; }},
+        {kMiddleMarkerFile, 28000.0 / 22050.0,
+         [](std::uint32_t p) { return p % 14000 < 6946 || (p % 14000 >= 9261 && p % 14000 < 11687); }},
+        {kInnerMarkerFile, 6 * 3748.0 / 22050.0, [](std::uint32_t p) { return p % 3748 < 1875; }},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = ReadText(host.SimRoot() / c.file);
+        WavInfo wav;
+        ASSERT_TRUE(ParseWav(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &wav))
+            << c.file;
+        EXPECT_EQ(wav.sampleRate, 11025u);
+        EXPECT_EQ(wav.channels, 1u);
+        EXPECT_DOUBLE_EQ(wav.Seconds(), c.seconds) << c.file;
+        std::vector<std::int16_t> samples(wav.dataSize / 2);
+        std::memcpy(samples.data(), bytes.data() + bytes.size() - wav.dataSize, wav.dataSize);
+        // A keyed stretch holds tone (no run of silence longer than a half wave), an unkeyed one none.
+        int silentRun = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const bool lit = c.lit(static_cast<std::uint32_t>(2 * i));
+            if (!lit) {
+                ASSERT_EQ(samples[i], 0) << c.file << " " << i;
+                continue;
+            }
+            silentRun = samples[i] == 0 ? silentRun + 1 : 0;
+            ASSERT_LT(silentRun, 3) << c.file << " " << i;
+        }
+    }
+}
+
 TEST(CockpitFiles, AScenariosFilesReplaceThem) {
     test::TempDir dir;
     HostConfig c = test::FixtureConfig(dir.Path());

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/world/radios/sphere.h"
+#include "host/world/simmodules/magvar.h"
 #include "tests/host/test_host.h"
 
 namespace simhost {
@@ -255,6 +257,47 @@ TEST(Host, NonFiniteWritesAreReportedByWriterAndVariable) {
                           "Z, feet per second",
                       }));
     gauge.sc_close(gauge.ctx, handle);
+}
+
+// The radios' side of the world: the pilot client's area from the start,
+// NAV 2 tuned by its key event to a scenario's station, and the terrain
+// behind the simulator's terrain function.
+TEST(Host, PilotClientStationsAndTerrain) {
+    TempDir dir;
+    HostConfig c = FixtureConfig(dir.Path());
+    c.pilotClient = PilotClient{{1, 1}};
+    Navaid vor;
+    vor.kind = NavaidKind::Vor;
+    vor.ident = "SEA";
+    vor.frequencyMhz = 116.8;
+    vor.latitudeDeg = 47.1;
+    vor.longitudeDeg = -122.0;
+    c.navaids = {vor};
+    c.terrain = Terrain{};
+    c.terrain->elevationM = 250.0;
+    Host host(c);
+    ASSERT_TRUE(host.Start(nullptr));
+    const std::vector<std::uint8_t> area = host.SimConnect().AreaBytes("SquawkBox Data");
+    ASSERT_EQ(area.size(), 20u);
+    EXPECT_EQ(area[0], 1);
+    EXPECT_EQ(area[1], 1);
+    EXPECT_EQ(std::get<std::string>(*host.Events().OfKind("client_data").at(0)->Field("writer")),
+              "pilot client");
+
+    host.KeyEvent(65709, 0x11680);
+    host.Frame();
+    EXPECT_EQ(Value(host, "A:NAV HAS NAV:2, bool"), 1.0);
+    EXPECT_NEAR(Value(host, "A:NAV RADIAL:2, degrees"),
+                sphere::Wrap360(180.0 - MagneticVariationDeg(47.1, -122.0)), 0.01);
+
+    SimModules& modules = host.impl().simModules;
+    const auto ground = reinterpret_cast<simfn::TerrainGetGroundElevationFn>(
+        modules.Symbol(modules.Find("terrain.dll"), sim_symbols::kTerrain64));
+    ASSERT_NE(ground, nullptr);
+    double elevation = 0.0;
+    EXPECT_EQ(ground(0.8, -2.1, 0, nullptr, &elevation, nullptr, nullptr, nullptr), 1.0);
+    EXPECT_EQ(elevation, 250.0);
+    host.Stop();
 }
 
 TEST(Host, OnlyOneHostRunsAtATime) {

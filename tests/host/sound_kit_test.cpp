@@ -102,5 +102,25 @@ TEST_F(SoundKitTest, FromMemoryKeepsACopy) {
     EXPECT_EQ(kit.CreateFromMemory(bytes.data(), 10), nullptr);
 }
 
+// Asked to, the kit writes each sound made from memory to a WAV file of
+// its handle and names the file in the sound's "create" event.
+TEST_F(SoundKitTest, CreatedSoundsAreWrittenAsWavFiles) {
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(ReadFileBytes(file.string(), &bytes));
+    kit.OpenFile(file.c_str());
+    kit.CreateFromMemory(bytes.data(), bytes.size());  // handle 2: not written
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "sounds"));
+    kit.WriteCreatedSoundsTo(dir.Path() / "sounds");
+    ASSERT_NE(kit.CreateFromMemory(bytes.data(), bytes.size()), nullptr);
+    std::vector<std::uint8_t> written;
+    ASSERT_TRUE(ReadFileBytes((dir.Path() / "sounds" / "3.wav").string(), &written));
+    EXPECT_EQ(written, bytes);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "sounds" / "2.wav"));
+    const auto events = log.OfKind("sound");
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1]->Field("wav"), nullptr);
+    EXPECT_EQ(std::get<std::string>(*events[2]->Field("wav")), "sounds/3.wav");
+}
+
 }  // namespace
 }  // namespace simhost

@@ -244,6 +244,33 @@ TEST_F(Flights, AFlapFailureScheduledThroughTheSettingsJamsTheFlaps) {
     for (const char* flap : {kLeftFlap, kRightFlap}) EXPECT_EQ(f.Max(flap, 65.0, 90.0), 0.0) << flap;
 }
 
+// On the localizer at the glide slope's intercept height: the markers come
+// overhead in their order, outer, middle, inner, each once; the DME counts
+// down; the glide slope's deviation rises through the path (the aircraft
+// from below it to above it) where the height over the transmitter's
+// distance makes 3 degrees.
+TEST_F(Flights, AnIlsApproachPassesTheGlideSlopeAndTheThreeMarkers) {
+    const Flight f = Fly("ils_approach");
+    std::vector<double> markers;
+    for (double m : f.Column("A:MARKER BEACON STATE, enum"))
+        if (markers.empty() || markers.back() != m) markers.push_back(m);
+    EXPECT_EQ(markers, (std::vector<double>{0.0, 1.0, 0.0, 2.0, 3.0, 0.0}));
+    const std::vector<double> dme = f.Column("A:NAV DME:2, nmiles");
+    for (std::size_t i = f.RowAt(2.0); i < dme.size(); ++i) EXPECT_LT(dme[i], dme[i - 1]) << i;
+    const std::vector<double> error = f.Column("A:NAV GLIDE SLOPE ERROR:2, degrees");
+    const std::vector<double> altitude = f.Column(kAltitude);
+    std::size_t crossing = 0;
+    for (std::size_t i = f.RowAt(2.0); i < error.size() && crossing == 0; ++i)
+        if (error[i - 1] < 0.0 && error[i] >= 0.0) crossing = i;
+    ASSERT_NE(crossing, 0u);
+    const double heightFt = altitude[crossing] - 400.0;
+    const double toTransmitterNm = dme[crossing] - 1.83;  // the localizer lies 1.83 NM beyond it
+    EXPECT_NEAR(std::atan2(heightFt, toTransmitterNm * 6076.1) * 57.29577951308232, 3.0, 0.1);
+    EXPECT_LT(f.Max("L:HSI_CDI", 5.0, 125.0) - f.Min("L:HSI_CDI", 5.0, 125.0), 0.05);
+    EXPECT_GT(f.Min(kAltitude, 0.0, 130.0), 1900.0);
+    EXPECT_LT(f.Max(kAltitude, 0.0, 130.0), 2700.0);
+}
+
 }  // namespace
 
 // The configuration menu picked from the Add-ons menu: the window's changes

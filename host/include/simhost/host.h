@@ -32,6 +32,7 @@ struct Withhold {
     bool sound = false;        // provider without the sound service
     bool activationContext = false;  // no activation context can be made (CreateActCtx fails)
     bool dialogMode = false;         // the simulator does not go into dialog mode ("DialogMode" stays 0)
+    bool terrain = false;            // no "terrain.dll": the terrain function cannot be bound
 };
 
 struct StartState {
@@ -98,17 +99,53 @@ struct TrafficObject {
 };
 
 enum class NavaidKind { Vor, VorDme, Ils, Dme, Marker };
+enum class MarkerKind { Outer = 1, Middle = 2, Inner = 3 };  // the values of MARKER BEACON STATE
 
 // A radio station (scenario [[navaid]]); fields a kind does not use stay 0.
 struct Navaid {
     NavaidKind kind = NavaidKind::Vor;
     std::string ident;
     double frequencyMhz = 0.0;
-    double latitudeDeg = 0.0;
+    double latitudeDeg = 0.0;  // an ILS: its localizer's antenna
     double longitudeDeg = 0.0;
     double elevationFt = 0.0;
     double courseDeg = 0.0;       // localizer course, true
-    double glideSlopeDeg = 0.0;   // ILS glide-slope angle
+    double glideSlopeDeg = 0.0;   // ILS glide-slope angle; 0: no glide slope
+    // An ILS's glide-slope transmitter; at the localizer when not given.
+    std::optional<double> glideSlopeLatitudeDeg;
+    std::optional<double> glideSlopeLongitudeDeg;
+    bool dme = false;      // an ILS with DME
+    double rangeNm = 0.0;  // reception range; 0: the kind's own (NAV 130 NM, ILS 25 NM)
+    MarkerKind marker = MarkerKind::Outer;
+};
+
+// The ground that the simulator's terrain function reports (scenario
+// [terrain]); without it the function has no terrain data anywhere. Heights
+// in metres above sea level, places in degrees.
+struct TerrainRidge {
+    double fromLatitudeDeg = 0.0, fromLongitudeDeg = 0.0;
+    double toLatitudeDeg = 0.0, toLongitudeDeg = 0.0;
+    double heightM = 0.0;  // along its crest
+    double widthM = 0.0;   // from the crest to its foot, on either side
+};
+
+struct TerrainGrid {
+    double southDeg = 0.0, westDeg = 0.0;  // the south-west post
+    double spacingDeg = 0.0;
+    int rows = 0, columns = 0;     // posts from the south, and from the west
+    std::vector<double> heightsM;  // rows x columns, row by row from the south-west
+};
+
+struct Terrain {
+    double elevationM = 0.0;           // everywhere else
+    std::optional<TerrainGrid> grid;   // inside it, heights between its posts
+    std::vector<TerrainRidge> ridges;  // rising above whatever lies beneath
+};
+
+// An outside pilot client that owns the client-data area "SquawkBox Data"
+// (20 bytes) from the start, with its first two bytes (scenario [pilot_client]).
+struct PilotClient {
+    std::uint8_t flags[2] = {0, 0};
 };
 
 struct HostConfig {
@@ -135,6 +172,11 @@ struct HostConfig {
     bool loadConfigMenu = true;  // the gauge system also loads ZT_ZR5B_PRXCM
     std::vector<TrafficObject> traffic;
     std::vector<Navaid> navaids;
+    std::optional<Terrain> terrain;
+    std::optional<PilotClient> pilotClient;
+    // Each sound a module makes from WAV data in memory is also written to
+    // DIR/sounds/<handle>.wav.
+    bool writeCreatedSounds = false;
     // Tests: gauge modules installed into sim/Gauges/ and loaded in this
     // order in place of ZT_ZR5B_SYS and ZT_ZR5B_PRXCM (named by file stem).
     std::vector<std::filesystem::path> gaugeModules;

@@ -49,6 +49,14 @@ double NavHz(std::uint32_t value) {
     return static_cast<double>(units10k) * 10000.0;
 }
 
+// Four octal digits, one a nibble: a transponder code 0000 to 7777.
+bool IsSquawk(std::uint32_t value) {
+    if (value > 0xFFFFu) return false;
+    for (int shift = 0; shift < 16; shift += 4)
+        if (((value >> shift) & 0xFu) > 7) return false;
+    return true;
+}
+
 double ComStandbyHz(std::uint32_t value, bool completion) {
     std::int64_t units10k = DecodeBcd(value);
     if (units10k < 0) return -1.0;
@@ -100,8 +108,7 @@ void ApplyKeyEventEffect(std::uint32_t id, std::uint32_t value, SimVars& vars, c
                 vars.Set("COM STANDBY FREQUENCY", 2, hz);
             break;
         case XPNDR_SET:
-            if (const std::int64_t code = DecodeBcd(value); code >= 0 && code <= 7777)
-                vars.Set("TRANSPONDER CODE", 1, static_cast<double>(code));
+            if (IsSquawk(value)) vars.Set("TRANSPONDER CODE", 1, static_cast<double>(DecodeBcd(value)));
             break;
         case AXIS_ELEVATOR_SET: vars.Set("ELEVATOR POSITION", 0, Deflection(value)); break;
         case AXIS_AILERONS_SET: vars.Set("AILERON POSITION", 0, Deflection(value)); break;

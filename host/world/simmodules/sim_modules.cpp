@@ -17,6 +17,17 @@ float MagvarAt(const double* latLonAlt) {
 
 const EyepointRecord* EyepointGet(int*) { return g_source != nullptr ? g_source->Eyepoint() : nullptr; }
 
+// The ground query (type 0) at a place in radians: 1.0 with the elevation
+// in metres and surface type 0 where there is terrain data, else 0.0.
+double GroundElevationAt(double latitudeRad, double longitudeRad, std::int32_t, std::int32_t* surfaceType,
+                         double* elevationM, double*, simfn::Float64Vector3*, std::int32_t*) {
+    double elevation = 0.0;
+    if (g_source == nullptr || !g_source->GroundElevation(latitudeRad, longitudeRad, &elevation)) return 0.0;
+    if (surfaceType != nullptr) *surfaceType = 0;
+    if (elevationM != nullptr) *elevationM = elevation;
+    return 1.0;
+}
+
 template <typename F>
 void* Address(F* f) {
     return reinterpret_cast<void*>(f);
@@ -69,6 +80,13 @@ SimModules::SimModules(const SimModulesConfig& config) {
         if (named) window->named[wide ? kEyepoint64 : kEyepoint32] = Address(&EyepointGet);
         else window->ordinals[kEyepointOrdinal] = Address(&EyepointGet);
         modules_.push_back(std::move(window));
+    }
+    if (config.terrain) {
+        auto terrain = std::make_unique<Module>();
+        terrain->name = "terrain.dll";
+        terrain->base = kFakeBase + 0x40000000u;
+        terrain->named[kTerrain64] = Address(&GroundElevationAt);
+        modules_.push_back(std::move(terrain));
     }
     auto sim1 = std::make_unique<Module>();
     sim1->name = "sim1.dll";

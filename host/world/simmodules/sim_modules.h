@@ -1,9 +1,10 @@
 // The simulator's own modules that the add-on binds functions from by name
 // or ordinal: "simscheduler.dll" (the simulation clock), "fe.dll" (magnetic
-// variation), "window.dll" (the eyepoint) and "sim1.dll" (its file version).
-// Four export layouts are offered, as different builds of the simulator
-// export them; each module has a base address chosen so that an ordinal's
-// offset from the base is the one those builds have.
+// variation), "window.dll" (the eyepoint), "terrain.dll" (the ground
+// elevation, by its decorated name in every layout) and "sim1.dll" (its
+// file version). Four export layouts are offered, as different builds of
+// the simulator export them; each module has a base address chosen so that
+// an ordinal's offset from the base is the one those builds have.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ public:
     virtual double ElapsedSimSeconds() = 0;
     virtual float MagneticVariation(double latitudeDeg, double longitudeDeg, double altitudeM) = 0;
     virtual const EyepointRecord* Eyepoint() = 0;
+    // The ground's elevation in metres at a place (radians); false without terrain data.
+    virtual bool GroundElevation(double latitudeRad, double longitudeRad, double* elevationM) = 0;
 };
 // Null detaches (the functions then read 0).
 void SetSimFunctionSource(SimFunctionSource* source);
@@ -36,6 +39,9 @@ constexpr const char* kEyepoint64 = "?ears_llapbh_get@@YAPEATLATLONALTPBH@@PEAH@
 constexpr const char* kClock32 = "?GetElapsedSimTimeSec@@YGNXZ";
 constexpr const char* kMagvar32 = "?fe_get_magvar64@@YGMQAU_llaf64@@@Z";
 constexpr const char* kEyepoint32 = "?ears_llapbh_get@@YGPATLATLONALTPBH@@PAH@Z";
+constexpr const char* kTerrain64 =
+    "?terrain_get_ground_elevation@@YANNNW4ELEVATION_QUERY_TYPE@@PEAW4SURFACE_TYPE@@PEAN2PEAUFLOAT64_VECTOR3@"
+    "@PEAH@Z";
 constexpr std::uint16_t kClockOrdinal6 = 6;
 constexpr std::uint16_t kClockOrdinal4 = 4;
 constexpr std::uintptr_t kClockOffset6 = 5424;
@@ -49,6 +55,7 @@ struct SimModulesConfig {
     bool clock = true;     // false: the clock cannot be bound
     bool magvar = true;    // false: no "fe.dll"
     bool eyepoint = true;  // false: no "window.dll"
+    bool terrain = true;   // false: no "terrain.dll"
     std::uint16_t sim1MajorVersion = 4;
     std::uint16_t sim1MinorVersion = 4;
 };

@@ -1,6 +1,6 @@
 // The simulator's own functions that a module binds by name from the
-// simulator's modules ("simscheduler.dll", "fe.dll", "window.dll"): their
-// types and the records they take or return.
+// simulator's modules ("simscheduler.dll", "fe.dll", "window.dll",
+// "terrain.dll"): their types and the records they take or return.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +26,20 @@ struct EyepointRecord {
     std::uint32_t heading;
 };
 
+struct Float64Vector3 {
+    double x, y, z;
+};
+
 using GetElapsedSimTimeSecFn = double (*)();                           // simulated seconds
 using FeGetMagvar64Fn = float (*)(const LatLonAltF64* position);       // degrees, east positive
 using EarsLlapbhGetFn = const EyepointRecord* (*)(std::int32_t* unused);
+// The ground elevation at a place (latitude and longitude in radians; query
+// type 0: the ground): non-zero where the simulator has terrain data, with
+// the elevation in metres and the surface type written out; 0 elsewhere.
+// The last three pointers may be null.
+using TerrainGetGroundElevationFn = double (*)(double latitudeRad, double longitudeRad,
+                                               std::int32_t queryType, std::int32_t* surfaceType,
+                                               double* elevationM, double* unused, Float64Vector3* normal,
+                                               std::int32_t* unused2);
 
 }  // namespace simfn

@@ -29,11 +29,6 @@ inline double RadialDeviation(double radial, double course) {
     return std::asin(std::sin((radial - 180.0 - course) * kRadiansPerDegree)) * kDegreesPerRadian;
 }
 
-// The seat's twin of a named variable: the front one, or the rear one ("_R").
-inline lvar::Index SeatVariable(int seat, lvar::Index front, lvar::Index rear) {
-    return seat == 0 ? front : rear;
-}
-
 // Instrument power (bus 3) with the attitude and heading system switched on.
 inline bool AttitudeSystemPowered() {
     return g_instruments.power != 0.0 && g_instruments.attitudeSystemOn != 0;

@@ -22,3 +22,4 @@ std::uint8_t g_markerTest[2] = {};
 IffPanelState g_iffPanel{};
 TacanState g_tacan{};
 std::vector<TacanContact> g_tacanContacts;
+TerrainSightResult g_terrainSight{};

@@ -1,6 +1,6 @@
 // Module-wide records of the radios: the UHF radios, the VOR/ILS receiver,
-// the IFF/transponder panel and the aircraft tracked by the air-to-air
-// TACAN link.
+// the IFF/transponder panel, the TACAN with its station table, the terrain
+// sampler's answer and the aircraft tracked by the air-to-air TACAN link.
 #pragma once
 
 #include <cstdint>
@@ -90,11 +90,20 @@ struct IffPanelState {
 
 extern IffPanelState g_iffPanel;
 
-// The TACAN receiver's control heads, one per seat (front, rear), the seat
-// that tunes it, what it receives and its supply. The receiver's station
-// table and ident come with the receiver.
+// One station of the TACAN's station file "tcn.ktd".
+struct TacanStation {
+    char ident[16];         // zero-terminated, at most 15 characters
+    double latitude;        // degrees, north positive
+    double longitude;       // degrees, east positive
+    double elevation;       // metres
+    std::uint32_t channel;  // 1..126
+    std::uint32_t band;     // 0 X, 1 Y
+};
+
+// The TACAN receiver: the control heads of both seats (front, rear), the
+// seat that tunes it, its station table and what it receives.
 struct TacanState {
-    std::int32_t mode[2] = {};     // function selector 0..4
+    std::int32_t mode[2] = {};  // function selector 0..4: 0 off, 1 receive, 2 transmit/receive
     std::int32_t channel[2] = {};
     std::int32_t band[2] = {};     // 0 X, 1 Y
     float volume[2] = {};          // 0..100 in steps of 5
@@ -104,13 +113,43 @@ struct TacanState {
     double radial = 0.0;   // degrees: magnetic radial of the aircraft from the station
     double bearing = 0.0;  // degrees: magnetic bearing from the aircraft to the station
     double dme = 0.0;      // nautical miles: slant range
-    std::uint8_t received = 0;  // a station is received
-    std::uint8_t dmeValid = 0;  // dme is a measured distance
+    double identTime = -1.0;  // -1.0 until loaded; then the time of the last ident
+    float volumeFactor = 0.0f;
+    std::int32_t toneLevel = 0;
     double supplyPowerA = 0.0;  // the TACAN works only while both are above 0
     double supplyPowerB = 0.0;
+    std::int32_t modeInUse = 0;  // the tuning seat's selector, channel and band as last applied
+    std::int32_t channelInUse = 1;
+    std::int32_t bandInUse = 0;
+    std::uint8_t received = 0;  // a station is received
+    std::uint8_t dmeValid = 0;  // dme is a measured distance
+    std::uint8_t channelChanged = 0;
+    char ident[16] = {};  // of the station last received
+    soundkit::Sound* identSound = nullptr;
+    // The station table as read from the file, and the two lists that refer
+    // into it by index: the stations of the channel and band in use, and
+    // those of them within range of the filter position. Both lists keep
+    // the table's size as their capacity, so rebuilding them never allocates.
+    std::vector<TacanStation> stationTable;
+    std::vector<std::int32_t> channelStations;
+    std::vector<std::int32_t> stationsInRange;
+    std::int32_t nearest = -1;    // index into the table; -1 for none
+    double filterLatitude = 0.0;  // radians
+    double filterLongitude = 0.0;
+    double aircraftLatitude = 0.0;  // radians
+    double aircraftLongitude = 0.0;
+    double aircraftAltitude = 0.0;  // metres
 };
 
 extern TacanState g_tacan;
+
+// The terrain sampler's answer: whether the last station it looked at is in
+// sight of the aircraft.
+struct TerrainSightResult {
+    std::uint8_t received = 1;
+};
+
+extern TerrainSightResult g_terrainSight;
 
 // One aircraft tracked by the air-to-air TACAN link; the five doubles are
 // those of data definition 5, 0 until its first update.

@@ -28,6 +28,7 @@ struct SimulatorFunctions {
     simfn::GetElapsedSimTimeSecFn GetElapsedSimTimeSec;
     simfn::FeGetMagvar64Fn fe_get_magvar64;
     simfn::EarsLlapbhGetFn ears_llapbh_get;
+    simfn::TerrainGetGroundElevationFn terrain_get_ground_elevation;
 };
 
 // What module start creates and module stop releases.

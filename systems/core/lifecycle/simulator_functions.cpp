@@ -1,6 +1,7 @@
-// Binds the simulator's clock, magnetic variation and eyepoint functions
-// from its already loaded modules; the export layout tells which build of
-// the simulator this is.
+// Binds the simulator's clock, magnetic variation, eyepoint and terrain
+// functions from its already loaded modules; the export layout tells which
+// build of the simulator this is. The terrain function is always found by
+// its decorated name.
 #include "systems/core/lifecycle/lifecycle_records.h"
 #include "systems/core/lifecycle/module_life_cycle.h"
 #include "platform/win.h"
@@ -37,6 +38,10 @@ void BindSimulatorFunctions() {
     win::HMODULE window = LoadedModule(u"window.dll");
     SimulatorFunctions& sim = g_lifeCycle.simulator;
     sim = SimulatorFunctions{};
+    sim.terrain_get_ground_elevation = Symbol<simfn::TerrainGetGroundElevationFn>(
+        LoadedModule(u"terrain.dll"),
+        "?terrain_get_ground_elevation@@YANNNW4ELEVATION_QUERY_TYPE@@PEAW4SURFACE_TYPE@@PEAN2PEAUFLOAT64_"
+        "VECTOR3@@PEAH@Z");
     if (!scheduler) return;
 
     const std::uintptr_t base = win::GetModuleBase(scheduler);

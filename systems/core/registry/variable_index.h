@@ -15,6 +15,11 @@ enum Index : int {
 static_assert(kCount == 289);
 }  // namespace lvar
 
+// The seat's twin of a cockpit L:var: the front one, or the rear one ("_R").
+inline lvar::Index SeatVariable(int seat, lvar::Index front, lvar::Index rear) {
+    return seat == 0 ? front : rear;
+}
+
 namespace unit {
 enum Index : int {
 #define ZR_UNIT_INDEX(id, name) id,

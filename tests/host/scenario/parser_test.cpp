@@ -257,6 +257,55 @@ TEST(ScenarioParser, ReadsWindowInputsAndTheirWithholdKeys) {
             << c.text;
 }
 
+// The radios' world: stations with their added keys, the terrain, the
+// pilot client and the created sounds written out.
+TEST(ScenarioParser, ReadsStationsTerrainThePilotClientAndCreatedSounds) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(ParseScenario(
+        "[withhold]\nterrain = true\n[record]\nsounds = true\n"
+        "[terrain]\nelevation = 12.5\n"
+        "grid = { south = 46.9, west = -122.2, spacing = 0.05, columns = 2, heights = [1, 2, 3, 4] }\n"
+        "ridges = [ { from = [47.0, -121.9], to = [47.2, -121.8], height = 2500.0, width = 3000.0 } ]\n"
+        "[pilot_client]\nflags = [1, 0]\n"
+        "[[navaid]]\nkind = \"ILS\"\nfrequency = 110.3\nglide_slope_latitude = 47.45\n"
+        "glide_slope_longitude = -122.3\ndme = true\nrange = 18.0\n"
+        "[[navaid]]\nkind = \"MARKER\"\nmarker = \"middle\"\n",
+        "r.toml", &s, &error))
+        << error;
+    const HostConfig& h = s.host;
+    EXPECT_TRUE(h.withhold.terrain);
+    EXPECT_TRUE(h.writeCreatedSounds);
+    ASSERT_TRUE(h.terrain.has_value());
+    EXPECT_EQ(h.terrain->elevationM, 12.5);
+    ASSERT_TRUE(h.terrain->grid.has_value());
+    EXPECT_EQ(h.terrain->grid->rows, 2);
+    EXPECT_EQ(h.terrain->grid->columns, 2);
+    EXPECT_EQ(h.terrain->grid->heightsM, (std::vector<double>{1, 2, 3, 4}));
+    ASSERT_EQ(h.terrain->ridges.size(), 1u);
+    EXPECT_EQ(h.terrain->ridges[0].toLongitudeDeg, -121.8);
+    EXPECT_EQ(h.terrain->ridges[0].widthM, 3000.0);
+    ASSERT_TRUE(h.pilotClient.has_value());
+    EXPECT_EQ(h.pilotClient->flags[0], 1);
+    EXPECT_EQ(h.pilotClient->flags[1], 0);
+    ASSERT_EQ(h.navaids.size(), 2u);
+    EXPECT_EQ(h.navaids[0].glideSlopeLatitudeDeg, 47.45);
+    EXPECT_TRUE(h.navaids[0].dme);
+    EXPECT_EQ(h.navaids[0].rangeNm, 18.0);
+    EXPECT_EQ(h.navaids[1].marker, MarkerKind::Middle);
+
+    EXPECT_EQ(ErrorOf("[[navaid]]\nkind = \"MARKER\"\nmarker = \"far\"\n"),
+              "s.toml:3: [[navaid]] marker: 'far' is none of outer, middle, inner");
+    EXPECT_EQ(
+        ErrorOf("[terrain]\ngrid = { south = 1, west = 1, spacing = 1, columns = 2, heights = [1, 2, 3] }\n"),
+        "s.toml:2: [terrain] grid heights: must hold two or more whole rows of 2");
+    EXPECT_EQ(ErrorOf("[terrain]\nridges = [ { from = [1, 2], height = 1, width = 1 } ]\n"),
+              "s.toml:2: [terrain] ridge to: missing ([latitude, longitude] in degrees)");
+    EXPECT_EQ(ErrorOf("[terrain]\nhills = 1\n"), "s.toml:2: unknown key 'hills' in [terrain]");
+    EXPECT_EQ(ErrorOf("[pilot_client]\nflags = [1]\n"),
+              "s.toml:2: [pilot_client] flags: expected its bytes 0 and 1");
+}
+
 TEST(ScenarioParser, UnknownKeyInAnyTableNamesFileLineAndKey) {
     const struct {
         const char* text;

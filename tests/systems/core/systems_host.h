@@ -85,6 +85,19 @@ protected:
         EXPECT_TRUE(host().Read("L:" + name, &v)) << name;
         return v;
     }
+    double A(const std::string& name) {
+        double v = 0.0;
+        EXPECT_TRUE(host().Read("A:" + name, &v)) << name;
+        return v;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) host().Frame();
+    }
+    // A click of a cockpit control, then the frame that takes it.
+    void Click(std::uint32_t event) {
+        host().Click(event, false);
+        host().Frame();
+    }
 
     addon_test::TempDir dir_;
     std::unique_ptr<simhost::Host> host_;

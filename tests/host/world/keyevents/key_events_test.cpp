@@ -123,5 +123,39 @@ TEST(KeyEventTable, NamesAndIds) {
         EXPECT_NE(key_events::FindByName(name), nullptr) << name;
 }
 
+// The radios' key events: COM 1 in hertz, receive-all, NAV 2 and COM 2
+// standby in BCD of 10 kHz (with the leading 1 given or implied; COM
+// standby's 25 kHz completion), the transponder's four octal digits in BCD.
+// A value that is not BCD changes nothing.
+TEST_F(KeyEventsTest, RadioEventsDecodeTheirFrequenciesAndCodes) {
+    struct Case {
+        std::uint32_t id, value;
+        const char* variable;
+        std::int32_t index;
+        double expected;
+    } cases[] = {
+        {key_events::COM_RADIO_SET_HZ, 225000000, "COM ACTIVE FREQUENCY", 1, 225000000.0},
+        {key_events::COM_RECEIVE_ALL_SET, 1, "COM RECIEVE ALL", 0, 1.0},
+        {key_events::COM_RECEIVE_ALL_SET, 0, "COM RECIEVE ALL", 0, 0.0},
+        {key_events::NAV2_RADIO_SET, 0x10810, "NAV ACTIVE FREQUENCY", 2, 108100000.0},
+        {key_events::NAV2_RADIO_SET, 0x1030, "NAV ACTIVE FREQUENCY", 2, 110300000.0},
+        {key_events::NAV2_RADIO_SET, 0x10A10, "NAV ACTIVE FREQUENCY", 2, 110300000.0},  // not BCD: kept
+        {key_events::COM2_STBY_RADIO_SET, 0x11800, "COM STANDBY FREQUENCY", 2, 118000000.0},
+        {key_events::COM2_STBY_RADIO_SET, 0x11802, "COM STANDBY FREQUENCY", 2, 118025000.0},
+        {key_events::COM2_STBY_RADIO_SET, 0x12115, "COM STANDBY FREQUENCY", 2, 121150000.0},
+        {key_events::XPNDR_SET, 0x1200, "TRANSPONDER CODE", 1, 1200.0},
+        {key_events::XPNDR_SET, 0x7777, "TRANSPONDER CODE", 1, 7777.0},
+        {key_events::XPNDR_SET, 0x1280, "TRANSPONDER CODE", 1, 7777.0},   // 8 is no octal digit: kept
+        {key_events::XPNDR_SET, 0x12000, "TRANSPONDER CODE", 1, 7777.0},  // five digits: kept
+    };
+    for (const Case& c : cases) {
+        keys.Trigger(c.id, c.value);
+        EXPECT_EQ(vars.Get(c.variable, c.index), c.expected) << c.id << " " << std::hex << c.value;
+    }
+    keys.Options().com25kHzCompletion = false;
+    keys.Trigger(key_events::COM2_STBY_RADIO_SET, 0x11802);
+    EXPECT_EQ(vars.Get("COM STANDBY FREQUENCY", 2), 118020000.0);
+}
+
 }  // namespace
 }  // namespace simhost

@@ -19,6 +19,12 @@ struct Source final : SimFunctionSource {
         return static_cast<float>(MagneticVariationDeg(lat, lon));
     }
     const EyepointRecord* Eyepoint() override { return &record; }
+    // Terrain north of the equator only, 10 m per radian of latitude.
+    bool GroundElevation(double lat, double, double* elevationM) override {
+        if (lat <= 0.0) return false;
+        *elevationM = 10.0 * lat;
+        return true;
+    }
     EyepointRecord record{1, 2, 3, 4, 5, 6};
 };
 
@@ -67,6 +73,18 @@ TEST(SimModules, EveryLayoutBindsTheSameFunctions) {
         EXPECT_EQ(reinterpret_cast<float (*)(const double*)>(b.magvar)(where),
                   static_cast<float>(MagneticVariationDeg(47.0, -122.0)));
         EXPECT_EQ(reinterpret_cast<const EyepointRecord* (*)(int*)>(b.eyepoint)(nullptr)->bank, 5);
+        // The terrain function goes by its decorated name in every layout.
+        const auto ground = reinterpret_cast<simfn::TerrainGetGroundElevationFn>(
+            modules.Symbol(modules.Find("terrain.dll"), kTerrain64));
+        ASSERT_NE(ground, nullptr);
+        std::int32_t surface = -1;
+        double elevation = -1.0;
+        EXPECT_EQ(ground(0.5, 0.1, 0, &surface, &elevation, nullptr, nullptr, nullptr), 1.0);
+        EXPECT_EQ(elevation, 5.0);
+        EXPECT_EQ(surface, 0);
+        elevation = -1.0;
+        EXPECT_EQ(ground(-0.5, 0.1, 0, &surface, &elevation, nullptr, nullptr, nullptr), 0.0);
+        EXPECT_EQ(elevation, -1.0);  // no terrain data: nothing written
     }
     SetSimFunctionSource(nullptr);
 }
@@ -76,11 +94,13 @@ TEST(SimModules, WithheldFunctions) {
     config.clock = false;
     config.magvar = false;
     config.eyepoint = false;
+    config.terrain = false;
     const SimModules modules(config);
     EXPECT_NE(modules.Find("simscheduler.dll"), nullptr);  // there, but without a clock
     EXPECT_EQ(Bind(modules).clock, nullptr);
     EXPECT_EQ(modules.Find("fe.dll"), nullptr);
     EXPECT_EQ(modules.Find("window.dll"), nullptr);
+    EXPECT_EQ(modules.Find("terrain.dll"), nullptr);
     config.layout = SimExportLayout::Ordinal4At5328;
     EXPECT_EQ(Bind(SimModules(config)).clock, nullptr);
 }

@@ -8,21 +8,7 @@
 
 namespace {
 
-class FlightInstruments : public systems_test::SystemsTest {
-protected:
-    double A(const std::string& name) {
-        double v = 0.0;
-        EXPECT_TRUE(host().Read("A:" + name, &v)) << name;
-        return v;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) host().Frame();
-    }
-    void Click(std::uint32_t event) {
-        host().Click(event, false);
-        host().Frame();
-    }
-};
+using FlightInstruments = systems_test::SystemsTest;
 
 TEST_F(FlightInstruments, ClosingTheGuardSwitchesTheAttitudeSystemOn) {
     Frames(2);
