@@ -174,7 +174,7 @@ void AdvanceWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env
     PublishMotion(motion, vars, ids, ground.acceleration);
     UpdateAtmosphere(vars, ids, env);
     UpdateMagneticHeading(vars, ids);
-    UpdateNavRadios(world.navaids, vars);
+    UpdateNavRadios(world.navaids, vars, ids);
 }
 
 }  // namespace simhost

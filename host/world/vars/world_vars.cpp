@@ -66,7 +66,26 @@ WorldVars::WorldVars(const SimVars& v)
       incidenceBeta(v.Require("INCIDENCE BETA")),
       magvar(v.Require("MAGVAR")),
       headingMagnetic(v.Require("PLANE HEADING DEGREES MAGNETIC")),
-      compass(v.Require("WISKEY COMPASS INDICATION DEGREES")) {
+      compass(v.Require("WISKEY COMPASS INDICATION DEGREES")),
+      navActiveFrequency(v.Require("NAV ACTIVE FREQUENCY")),
+      navObs(v.Require("NAV OBS")),
+      navHasNav(v.Require("NAV HAS NAV")),
+      navHasLocalizer(v.Require("NAV HAS LOCALIZER")),
+      navHasDme(v.Require("NAV HAS DME")),
+      navHasGlideSlope(v.Require("NAV HAS GLIDE SLOPE")),
+      navGsFlag(v.Require("NAV GS FLAG")),
+      navRadial(v.Require("NAV RADIAL")),
+      navRadialError(v.Require("NAV RADIAL ERROR")),
+      navRelativeBearing(v.Require("NAV RELATIVE BEARING TO STATION")),
+      navDme(v.Require("NAV DME")),
+      navToFrom(v.Require("NAV TOFROM")),
+      navLocalizer(v.Require("NAV LOCALIZER")),
+      navRawGlideSlope(v.Require("NAV RAW GLIDE SLOPE")),
+      navGlideSlopeError(v.Require("NAV GLIDE SLOPE ERROR")),
+      navGsLatLonAlt(v.Require("NAV GS LATLONALT")),
+      navIdent(v.Require("NAV IDENT")),
+      markerBeaconState(v.Require("MARKER BEACON STATE")),
+      markerSound(v.Require("MARKER SOUND")) {
     Axes(v, "VELOCITY BODY", velocityBody);
     Axes(v, "ROTATION VELOCITY BODY", rotationVelocityBody);
     Axes(v, "VELOCITY WORLD", velocityWorld);

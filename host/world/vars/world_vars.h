@@ -34,6 +34,10 @@ struct WorldVars {
     std::int32_t airspeedTrue, airspeedIndicated, airspeedMach, incidenceAlpha, incidenceBeta;
     // magnetic heading
     std::int32_t magvar, headingMagnetic, compass;
+    // NAV radios and marker beacons
+    std::int32_t navActiveFrequency, navObs, navHasNav, navHasLocalizer, navHasDme, navHasGlideSlope,
+        navGsFlag, navRadial, navRadialError, navRelativeBearing, navDme, navToFrom, navLocalizer,
+        navRawGlideSlope, navGlideSlopeError, navGsLatLonAlt, navIdent, markerBeaconState, markerSound;
 };
 
 // Three variables of one vector (x, y, z in the simulator's axes).
