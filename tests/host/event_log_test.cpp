@@ -36,5 +36,27 @@ TEST(EventLog, AnEntryFilledInPlaceHoldsOnlyItsOwnFields) {
     EXPECT_EQ(log.OfKind("frame_error")[0]->t, 3.0);
 }
 
+// An entry that held a whole event's short text, filled in place with a
+// variable's name, gets the room of any name at once: a longer name in a
+// later frame fits in the same storage.
+TEST(EventLog, ATextFilledInPlaceOverAShortOneGetsRoomForAnyName) {
+    EventLog log;
+    log.Add({0.0, "sound", {{"file", std::string("(memory)")}, {"action", std::string("create")}}});
+    log.Clear();
+    Event& first = log.Begin(1.0, "simconnect_set");
+    EventLog::Put(first, 1, "variable", std::string("VELOCITY BODY X"));
+    EventLog::Done(first, 2);
+    const std::string& held = std::get<std::string>(log.All()[0].fields[1].second);
+    EXPECT_GE(held.capacity(), EventLog::kTextRoom);
+    const char* storage = held.data();
+
+    log.Clear();
+    Event& again = log.Begin(2.0, "simconnect_set");
+    EventLog::Put(again, 1, "variable", std::string("ROTATION VELOCITY BODY Y"));
+    EventLog::Done(again, 2);
+    EXPECT_EQ(std::get<std::string>(log.All()[0].fields[1].second), "ROTATION VELOCITY BODY Y");
+    EXPECT_EQ(std::get<std::string>(log.All()[0].fields[1].second).data(), storage);
+}
+
 }  // namespace
 }  // namespace simhost

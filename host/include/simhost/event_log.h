@@ -46,14 +46,18 @@ public:
         e.fields[i].first.assign(key);
         e.fields[i].second = value;
     }
-    // A text is assigned over the text the entry held, keeping its storage;
-    // a new one starts with room for any variable's name and unit.
+    // A text is assigned over the text the entry held, keeping its storage,
+    // which has room for any variable's name and unit from the entry's first
+    // text filled in place on (also over a short text of a whole event added
+    // there before), so that a longer name later does not grow it.
     static void Put(Event& e, std::size_t i, std::string_view key, const std::string& text) {
         if (e.fields.size() <= i) e.fields.resize(i + 1);
         e.fields[i].first.assign(key);
         EventValue& value = e.fields[i].second;
-        if (!std::holds_alternative<std::string>(value)) value.emplace<std::string>().reserve(kTextRoom);
-        std::get<std::string>(value).assign(text);
+        if (!std::holds_alternative<std::string>(value)) value.emplace<std::string>();
+        std::string& held = std::get<std::string>(value);
+        if (held.capacity() < kTextRoom) held.reserve(kTextRoom);
+        held.assign(text);
     }
     static void Done(Event& e, std::size_t fieldCount) { e.fields.resize(fieldCount); }
 
@@ -70,8 +74,11 @@ public:
         return out;
     }
 
-private:
+public:
+    // The room of a text filled in place.
     static constexpr std::size_t kTextRoom = 64;
+
+private:
     RecycledList<Event> events_;
 };
 
