@@ -49,6 +49,8 @@ constexpr std::uint32_t kSquawkBoxBytes = 20;
 // The default eyepoint (metres, body axes) that an inside camera's offset is relative to.
 constexpr double kEyepointY = 0.865632;
 constexpr double kEyepointZ = 3.32232;
+// The one view the host renders.
+constexpr std::int32_t kRenderIndex = 0;
 
 double FrameLength(double rate) { return (std::isfinite(rate) && rate >= 1.0 && rate <= 10000.0) ? 1.0 / rate : 1.0 / 60.0; }
 
@@ -145,9 +147,12 @@ Host::Impl::Impl(HostConfig cfg)
                                   config.sim1MinorVersion}),
       pdk(pdkhost::PdkAvailability{!config.withhold.pdk, !config.withhold.rendering, !config.withhold.window,
                                    !config.withhold.sound},
-          pdkhost::SoundServiceContext{&events, [this] { return Now(); }, [this] { return clock.SimSeconds(); },
-                                       [this](const std::string& p) { return ResolveModulePath(p, simRootText); }}),
-      soundKit(events, [this] { return Now(); }, [this] { return clock.SimSeconds(); }),
+          pdkhost::SoundServiceContext{
+              &events, [this] { return Now(); }, [this] { return clock.SimSeconds(); },
+              [this](const std::string& p) { return ResolveModulePath(p, simRootText); }},
+          pdkhost::RenderingContext{&events, [this] { return Now(); }}),
+      soundKit(
+          events, [this] { return Now(); }, [this] { return clock.SimSeconds(); }),
       controllers(config.controllers),
       messageBoxes(events, [this] { return Now(); }),
       windows(
@@ -175,6 +180,7 @@ Host::Impl::Impl(HostConfig cfg)
     if (config.writeCreatedSounds && !out.empty()) soundKit.WriteCreatedSoundsTo(out / "sounds");
     pdk.Windows().SetScript(config.camera);
     windows.SetImageFolder(out);
+    pdk.Rendering().SetImageFolder(out);
     windows.SetIdle([this] { return WindowIdle(); });
     windows.SetFrameTimer([this] { FrameTimer(); });
     services = MakeHostServices(&anyCaller);
@@ -357,6 +363,8 @@ void Host::Impl::FinishFrame() {
         server.PostSystemEvent("SimStart", 0);
         simStartPending = false;
     }
+    // The frame is drawn once the gauges and SimConnect are done with it.
+    pdk.Rendering().RenderFrame(kRenderIndex);
     MergeJournal();
     ++frames;
     if (driver != nullptr) driver->FrameEnded();
@@ -690,6 +698,10 @@ void Host::Camera(const CameraInput& camera) {
 }
 
 void Host::Controller(const ControllerInput& input) { impl_->controllers.Apply(input); }
+
+bool Host::TextureImage(const std::string& name, const std::string& file) {
+    return impl_->pdk.Rendering().RequestImage(name, file);
+}
 
 bool Host::Window(const WindowInput& input, std::string* failure) {
     std::string local;

@@ -34,7 +34,8 @@ target_include_directories(simhost PUBLIC
 # Windows are drawn as PNG (libpng) with their text in DejaVu Sans (FreeType).
 find_package(PNG REQUIRED)
 find_package(Freetype REQUIRED)
-target_link_libraries(simhost PUBLIC zr_host_simconnect zr_interface zr_loadable_file dl
+# The simulator's graphics device is the software device, running our shaders.
+target_link_libraries(simhost PUBLIC zr_host_simconnect zr_interface zr_loadable_file zr_gfx zr_shaders dl
   PRIVATE PNG::PNG Freetype::Freetype)
 target_compile_definitions(simhost PRIVATE ZR_MODULE_DIR="${ZR_MODULE_DIR}")
 # The world models list their own sources, a folder per model.

@@ -18,8 +18,9 @@ struct PdkAvailability {
 
 class Provider final : public pdk::IServiceProvider {
 public:
-    Provider(PdkAvailability available, SoundServiceContext soundContext)
-        : available_(available), sound_(std::move(soundContext)) {}
+    Provider(PdkAvailability available, SoundServiceContext soundContext,
+             RenderingContext renderingContext = {})
+        : available_(available), rendering_(std::move(renderingContext)), sound_(std::move(soundContext)) {}
 
     pdk::Result QueryInterface(const pdk::Guid& iid, void** object) override;
     std::uint32_t AddRef() override { return refs_.Add(); }

@@ -89,6 +89,10 @@ std::optional<std::string> ApplyAction(const Action& action, Host& host) {
                 }
                 return std::nullopt;
             },
+            [&](const TextureAction& a) -> Result {
+                return Unless(host.TextureImage(a.name, a.image),
+                              "texture '" + a.name + "': no such plug-in texture");
+            },
         },
         action.body);
 }

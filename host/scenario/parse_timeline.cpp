@@ -150,6 +150,10 @@ ControlTarget Target(const toml::node& node, const std::string& what) {
     return target;
 }
 
+bool IsPngFile(const std::string& file) {
+    return IsSafeRelativePath(file) && file.size() >= 5 && file.compare(file.size() - 4, 4, ".png") == 0;
+}
+
 // One input of "window": exactly one of click, text (with into), trackbar, close, image.
 WindowInput ParseWindowInput(TableReader& table) {
     WindowInput input;
@@ -187,13 +191,24 @@ WindowInput ParseWindowInput(TableReader& table) {
         input.kind = WindowInput::Kind::Close;
     }
     if (image) {
-        if (!IsSafeRelativePath(*image) || image->size() < 5 ||
-            image->compare(image->size() - 4, 4, ".png") != 0)
+        if (!IsPngFile(*image))
             table.Fail("image", "a relative path of plain components that ends in \".png\"");
         input.kind = WindowInput::Kind::Image;
         input.text = *image;
     }
     return input;
+}
+
+// A plug-in texture drawn into DIR: image (required) and name.
+TextureAction ParseTexture(TableReader& table) {
+    TextureAction a;
+    auto image = table.String("image");
+    if (auto name = table.String("name")) a.name = *name;
+    table.Finish();
+    if (!image || !IsPngFile(*image))
+        table.Fail("image", "a relative path of plain components that ends in \".png\"");
+    a.image = *image;
+    return a;
 }
 
 WindowAction ParseWindow(const toml::node& node, const std::string& what) {
@@ -274,6 +289,7 @@ TimelineEntry ParseAt(TableReader& at) {
     if (auto sound = at.Bool("sound")) out.push_back({SoundAction{*sound}, at.Line("sound")});
     if (const toml::node* window = at.Take("window"))
         out.push_back({ParseWindow(*window, at.Name() + " window"), at.Line("window")});
+    ParseInline<TextureAction>(at, "texture", out, ParseTexture);
     at.Finish();
     if (out.empty()) throw ScenarioError{entry.line, at.Name() + " entry has no action"};
     return entry;

@@ -93,12 +93,16 @@ struct SoundAction {
 struct WindowAction {
     std::vector<WindowInput> inputs;  // in order
 };
+struct TextureAction {
+    std::string name = "WARNLIGHTS";  // a plug-in texture
+    std::string image;                // the file in DIR
+};
 
 // The alternatives in the order actions of one [[at]] entry are applied.
 using ActionBody =
     std::variant<SetAction, PinAction, UnpinAction, ClickAction, KeyAction, SimEventAction, PauseAction,
                  MenuAction, ClientDataAction, CameraAction, ControllerAction, KeyboardAction, RestartAction,
-                 TrafficAddAction, TrafficRemoveAction, SoundAction, WindowAction>;
+                 TrafficAddAction, TrafficRemoveAction, SoundAction, WindowAction, TextureAction>;
 
 struct Action {
     ActionBody body;

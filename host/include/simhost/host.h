@@ -306,6 +306,9 @@ public:
     // it in its message loop; false with the reason when no window is open or
     // it has no such control.
     bool Window(const WindowInput& input, std::string* failure);
+    // The plug-in texture drawn into DIR/file as a PNG once this frame has
+    // rendered it ("image" event); false when no plug-in texture has the name.
+    bool TextureImage(const std::string& name, const std::string& file);
 
     // Observation.
     EventLog& Events();

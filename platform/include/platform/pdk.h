@@ -5,8 +5,10 @@
 // getter of another object are borrowed unless a function says otherwise.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
+#include "platform/gfx.h"
 #include "platform/types.h"
 
 namespace pdk {
@@ -45,9 +47,32 @@ protected:
     ~IServiceProvider() = default;
 };
 
-// Render data handed to a plug-in's operations; its operations arrive with
-// the warning-light renderer.
-class IRenderData;
+// The texture a plug-in draws into, with the resource state the simulator
+// last heard it is in.
+class IRenderTarget : public IUnknown {
+public:
+    virtual gfx::Resource* GetTexture() = 0;  // may be null
+    virtual gfx::ResourceStates GetState() = 0;
+    virtual void SetState(gfx::ResourceStates state) = 0;
+
+protected:
+    ~IRenderTarget() = default;
+};
+
+// What the simulator hands a plug-in's operations, borrowed for the call.
+class IRenderData : public IUnknown {
+public:
+    // Which of the simulator's views renders (it may be any number).
+    virtual std::int32_t GetRenderIndex() = 0;
+    virtual gfx::Device* GetDevice() = 0;                                 // may be null
+    virtual gfx::CommandQueue* GetCommandQueue(std::uint32_t index) = 0;  // may be null
+    virtual IRenderTarget* GetRenderTarget() = 0;                         // may be null
+    virtual void SetRenderFlags(std::uint8_t flags) = 0;
+    virtual std::uint32_t GetRenderPass() = 0;
+
+protected:
+    ~IRenderData() = default;
+};
 
 class IRenderingPlugin : public IUnknown {
 public:
@@ -56,6 +81,28 @@ public:
 
 protected:
     ~IRenderingPlugin() = default;
+};
+
+// The ready-made base of a rendering plug-in: an atomic reference count
+// that starts at 1 and deletes the plug-in at 0, and the render-flag byte
+// that PreRender hands to the simulator, which starts with bits 0, 1, 3
+// and 5 set. A plug-in answers no interface query.
+class RenderingPlugin : public IRenderingPlugin {
+public:
+    static constexpr std::uint8_t kInitialRenderFlags = 0x2B;
+
+    Result QueryInterface(const Guid& interfaceId, void** object) override;
+    std::uint32_t AddRef() override;
+    std::uint32_t Release() override;
+
+protected:
+    RenderingPlugin() = default;
+    virtual ~RenderingPlugin() = default;
+
+    std::uint8_t renderFlags_ = kInitialRenderFlags;
+
+private:
+    std::atomic<std::uint32_t> references_{1};
 };
 
 class IRenderingPluginService : public IUnknown {

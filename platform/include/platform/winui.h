@@ -202,7 +202,7 @@ bool DeleteObject(HGDIOBJ object);
 HCURSOR LoadCursor(HINSTANCE instance, std::uint16_t cursorId);  // a null instance: the system's
 
 // ---- the module's resources ----
-enum class ResourceType { Icon, Bitmap, Manifest };
+enum class ResourceType { Icon, Bitmap, Manifest, RcData };
 struct Resource {
     ResourceType type;
     std::uint16_t id;

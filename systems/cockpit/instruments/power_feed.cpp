@@ -15,8 +15,6 @@
 #include "systems/cockpit/radios/radio_records.h"
 #include "systems/core/config/general_file.h"
 #include "systems/core/controls/input_commands.h"
-#include "systems/core/controls/input_records.h"
-#include "systems/core/exports/custom_input_steps.h"
 #include "systems/core/lifecycle/lifecycle_records.h"
 #include "systems/core/registry/variable_registry.h"
 
@@ -40,16 +38,13 @@ void FirstUpdate(PowerFeedState& feed, double now) {
     feed.initTime = now;
 }
 
-// A key or a latching binding toggles the switch at each trigger; a
-// following binding sets it whenever its control changes.
+// The battery switch worked by its bound command.
 void BatterySwitchBinding() {
-    if (g_keyCommands.hasKey[kBatteryCommand] != 0 || BindingToggles(kBatteryCommand)) {
-        if (IsInputCommandTriggered(kBatteryCommand))
-            WriteLVar(lvar::MST_BATTERY, text::SaturateInt32(ReadLVar(lvar::MST_BATTERY)) == 0 ? 1.0 : 0.0);
-    } else if (TakeControllerChange(kBatteryCommand)) {
-        const bool on = ControllerInBoundState(kBatteryCommand) || g_keyCommands.held[kBatteryCommand] != 0;
-        WriteLVar(lvar::MST_BATTERY, on ? 1.0 : 0.0);
-    }
+    const SwitchMove move = BoundSwitchMove(kBatteryCommand);
+    if (move == SwitchMove::None) return;
+    const bool on = move == SwitchMove::Flip ? text::SaturateInt32(ReadLVar(lvar::MST_BATTERY)) == 0
+                                             : move == SwitchMove::On;
+    WriteLVar(lvar::MST_BATTERY, on ? 1.0 : 0.0);
 }
 
 // The canopy lights' brightness depends on their power: a change of it

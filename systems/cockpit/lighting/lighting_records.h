@@ -42,9 +42,15 @@ struct LightingState {
 
 extern LightingState g_lighting;
 
-// The exterior lights' supply, copied every frame by the power feed: bus 0
-// and bus 3. The switches come with the exterior lights.
+// The front cockpit's exterior-light switches, which start off and are not
+// saved, and their supply, copied every frame by the power feed: bus 0 for
+// the position, beacon and landing and taxi lights, bus 3 for the
+// formation lights.
 struct ExteriorLightState {
+    std::int32_t positionSwitch = 0;  // -1 recognition, 0 off, 1 navigation
+    std::uint8_t beaconSwitch = 0;
+    std::uint8_t landingTaxiSwitch = 0;
+    std::uint8_t formationSwitch = 0;
     double power[2] = {};
 };
 

@@ -7,6 +7,7 @@
 #include "systems/cockpit/lighting/cockpit_lights.h"
 #include "systems/cockpit/lighting/exterior_lights.h"
 #include "systems/cockpit/panel/setup_panel.h"
+#include "systems/cockpit/panel/warning_light_plugin.h"
 #include "systems/cockpit/radios/air_to_air_tacan.h"
 #include "systems/cockpit/radios/iff_panel.h"
 #include "systems/cockpit/radios/nav_receiver.h"
@@ -23,6 +24,7 @@ void RunCockpitChain(double now) {
     UpdateSetupPanel(now);
     UpdatePowerFeed(now);
     SyncCockpitLights();
+    WriteRendererRequests();
     SyncExteriorLights();
     UpdateAirToAirTacan();
     if (g_iffPanel.initTime == -1.0) {

@@ -35,18 +35,27 @@ constexpr std::uint32_t kTabDown = 1001;
 // Bound commands from keyboard.cfg: key down 3000 + n, key up 3500 + n.
 constexpr std::uint32_t kCommandDownBase = 3000;
 constexpr std::uint32_t kCommandUpBase = 3500;
+// Bound commands from the controllers' binding files: down 4000 + n, up
+// 5000 + n; mapped only so that the simulator does not act on the input.
+constexpr std::uint32_t kControllerDownBase = 4000;
+constexpr std::uint32_t kControllerUpBase = 5000;
 
 // Notification groups.
 constexpr std::uint32_t kGroupTab = 1;
 constexpr std::uint32_t kGroupKeys = 2;
 constexpr std::uint32_t kGroupCommandDown = 3;
 constexpr std::uint32_t kGroupCommandUp = 4;
+constexpr std::uint32_t kGroupControllerModified = 5;  // controller bindings with Ctrl, Alt or Shift
+constexpr std::uint32_t kGroupControllerPlain = 6;     // controller bindings without
 constexpr std::uint32_t kGroupFlightControls = 7;
 constexpr std::uint32_t kGroupAllLights = 8;
 
 // Input groups.
 constexpr std::uint32_t kInputTab = 0;
 constexpr std::uint32_t kInputKeys = 1;
+constexpr std::uint32_t kInputCommandKeys = 2;         // keyboard.cfg
+constexpr std::uint32_t kInputControllerModified = 3;  // on only while a modifier key is held
+constexpr std::uint32_t kInputControllerPlain = 4;
 
 // Data definitions.
 constexpr std::uint32_t kDefFrame = 0;

@@ -80,7 +80,7 @@ bool IsInputCommandTriggered(int command) {
     if (!IsCommand(command)) return false;
     if (HasControllerBinding(command)) {
         const std::int32_t value = BoundScaleValue(command);
-        std::int32_t& last = g_input.lastValue[command];
+        std::int32_t& last = g_input.lastTriggerValue[command];
         if (value == BoundValue(Record(command)) && ModifiersMatch(command) && value != last) {
             last = value;
             return true;
@@ -91,6 +91,23 @@ bool IsInputCommandTriggered(int command) {
     if (keys.held[command] == keys.taken[command]) return false;
     keys.taken[command] = keys.held[command];
     return keys.held[command] != 0;
+}
+
+bool TakeControllerChange(int command) {
+    if (!HasControllerBinding(command)) return false;
+    const std::int32_t value = ControllerValue(command);
+    if (!ModifiersMatch(command) || value == g_input.lastValue[command]) return false;
+    g_input.lastValue[command] = value;
+    return true;
+}
+
+SwitchMove BoundSwitchMove(int command) {
+    if (!IsCommand(command)) return SwitchMove::None;
+    if (g_keyCommands.hasKey[command] != 0 || BindingToggles(command))
+        return IsInputCommandTriggered(command) ? SwitchMove::Flip : SwitchMove::None;
+    if (!TakeControllerChange(command)) return SwitchMove::None;
+    return ControllerInBoundState(command) || g_keyCommands.held[command] != 0 ? SwitchMove::On
+                                                                               : SwitchMove::Off;
 }
 
 bool IsInputCommandActive(int command) {

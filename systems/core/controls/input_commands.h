@@ -24,3 +24,12 @@ std::int32_t ControllerValue(int command);
 bool ModifiersMatch(int command);
 // The controller input in its bound state, with the bound modifiers.
 bool ControllerInBoundState(int command);
+// True when the command has a controller binding whose input moved since it
+// was last seen, with the bound modifiers; the last value seen then takes it.
+bool TakeControllerChange(int command);
+// How a bound command moves a two-position cockpit switch: a key or a
+// toggling binding flips it at each trigger; a following binding sets it
+// whenever its control moves, on while the control is in its bound state
+// (or else the command's key is held).
+enum class SwitchMove { None, Flip, On, Off };
+SwitchMove BoundSwitchMove(int command);

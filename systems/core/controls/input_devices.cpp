@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/win.h"
+#include "systems/core/config/config_folder.h"
+#include "systems/core/controls/binding_files.h"
 #include "systems/core/controls/input_records.h"
 
 namespace {
@@ -25,7 +29,8 @@ bool OnJoystickFound(const input::DeviceInstance* instance, void*) {
     j.productName[n] = '\0';
     j.instanceGuid = instance->instanceGuid;
     j.device = nullptr;
-    if (in.directInput->CreateDevice(instance->instanceGuid, &j.device) == platform::kOk && j.device != nullptr) {
+    if (in.directInput->CreateDevice(instance->instanceGuid, &j.device) == platform::kOk &&
+        j.device != nullptr) {
         input::DeviceCaps caps{};
         j.device->GetCapabilities(&caps);
         j.buttons = caps.buttons;
@@ -40,6 +45,21 @@ bool OnJoystickFound(const input::DeviceInstance* instance, void*) {
     return true;
 }
 
+// Every controller's binding file, in enumeration order: a later
+// controller's binding of a command replaces an earlier one's.
+void ReadBindingFiles() {
+    InputState& in = g_input;
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < in.joystickCount; ++i) {
+        JoystickDevice& j = in.joysticks[i];
+        const std::string path = ConfigFilePath(BindingFileName(j.instanceGuid).c_str());
+        if (path.empty() || !files::ReadAll(path, bytes)) continue;
+        const BindingFileResult r =
+            ApplyBindingFile(bytes.data(), bytes.size(), static_cast<std::uint16_t>(i), in.bindings);
+        if (r.hasFile) j.hasBindingFile = 1;
+    }
+}
+
 }  // namespace
 
 void InitDirectInput() {
@@ -52,6 +72,7 @@ void InitDirectInput() {
     win::OutputDebugString("Dinput8Create\n");
     in.directInput->EnumGameControllers(OnJoystickFound, nullptr);
     win::OutputDebugString("EnumDevices\n");
+    ReadBindingFiles();
 }
 
 void ReleaseInputDevices() {

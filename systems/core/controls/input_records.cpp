@@ -5,3 +5,4 @@
 ControlInputs g_controlInputs{};
 KeyCommandState g_keyCommands{};
 InputState g_input{};
+BoundCommandState g_boundCommands{};

@@ -86,10 +86,28 @@ struct InputState {
     std::int32_t joystickCount = 0;
     JoystickDevice joysticks[kMaxJoysticks] = {};
     InputBinding bindings[kBoundCommands];
-    std::int32_t lastValue[kBoundCommands] = {};    // the last controller value seen
+    // The last controller value seen by the steps that follow a control's
+    // changes (1 pressed, 0 released, or the hat's value), and apart from it
+    // the last value the edge test saw on the bound state's scale (255 for
+    // a pressed button), so that neither test takes the other's value for a
+    // change.
+    std::int32_t lastValue[kBoundCommands] = {};
+    std::int32_t lastTriggerValue[kBoundCommands] = {};
     std::int32_t toggleLatch[kBoundCommands] = {};  // flipped by the level test of toggling bindings
     std::uint8_t ctrl = 0, alt = 0, shift = 0;      // the modifier keys as the last poll found them
     double firstCallMarker = -1.0;                  // -1.0 until the first poll
 };
 
 extern InputState g_input;
+
+// The clocks the bound commands run on: the simulation clock in the frame,
+// the process clock in whole seconds while paused.
+enum class CommandClock : std::uint8_t { None, Simulation, Process };
+
+// What the bound commands of no other component keep between calls.
+struct BoundCommandState {
+    double cabinLastNow = 0.0;                     // the time of the cabin model's last call
+    CommandClock cabinClock = CommandClock::None;  // the clock of that call
+};
+
+extern BoundCommandState g_boundCommands;

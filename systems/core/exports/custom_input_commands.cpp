@@ -10,14 +10,6 @@ constexpr int kSteeringCommand = 1;
 
 }  // namespace
 
-bool TakeControllerChange(int command) {
-    if (!HasControllerBinding(command)) return false;
-    const std::int32_t value = ControllerValue(command);
-    if (!ModifiersMatch(command) || value == g_input.lastValue[command]) return false;
-    g_input.lastValue[command] = value;
-    return true;
-}
-
 double SteeringInput() {
     const bool controller = HasControllerBinding(kSteeringCommand);
     std::int32_t& latch = g_customInput.steeringLatch;

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-
 // Bound command 1: the steering latch (key or toggling binding) or the
 // controller input as it stands (following binding).
 double SteeringInput();
@@ -13,7 +12,3 @@ void UpdateSpeedBrake();
 // An engine flag follows its command's controller binding when that
 // binding follows its input (toggle flag 0); otherwise it is left alone.
 void FollowEngineFlagBinding(int command, std::int32_t& flag);
-
-// True when the command has a controller binding whose input moved since it
-// was last seen, with the bound modifiers; the last value seen then takes it.
-bool TakeControllerChange(int command);

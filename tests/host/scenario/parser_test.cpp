@@ -257,6 +257,30 @@ TEST(ScenarioParser, ReadsWindowInputsAndTheirWithholdKeys) {
             << c.text;
 }
 
+TEST(ScenarioParser, ReadsTextureImages) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(
+        ParseScenario("[[at]]\nt = 2.0\nkey = 1\ntexture = { image = \"lights/lit.png\" }\n"
+                      "[[at]]\nt = 3.0\ntexture = { image = \"other.png\", name = \"OTHER\" }\n",
+                      "t.toml", &s, &error))
+        << error;
+    ASSERT_EQ(s.timeline.at(0).actions.size(), 2u);  // after the entry's other actions
+    const auto& first = As<TextureAction>(s.timeline.at(0).actions.at(1));
+    EXPECT_EQ(first.name, "WARNLIGHTS");
+    EXPECT_EQ(first.image, "lights/lit.png");
+    EXPECT_EQ(As<TextureAction>(s.timeline.at(1).actions.at(0)).name, "OTHER");
+    for (const char* bad : {"texture = { name = \"WARNLIGHTS\" }", "texture = { image = \"../x.png\" }",
+                            "texture = { image = \"x.bmp\" }"})
+        EXPECT_NE(ErrorOf(std::string("[[at]]\nt = 1\n") + bad + "\n")
+                      .find("[[at]] texture image: a relative path"),
+                  std::string::npos)
+            << bad;
+    EXPECT_NE(
+        ErrorOf("[[at]]\nt = 1\ntexture = { image = \"x.png\", size = 2 }\n").find("unknown key 'size'"),
+        std::string::npos);
+}
+
 // The radios' world: stations with their added keys, the terrain, the
 // pilot client and the created sounds written out.
 TEST(ScenarioParser, ReadsStationsTerrainThePilotClientAndCreatedSounds) {

@@ -189,6 +189,31 @@ TEST_F(Program, ActionsChecksAndNanReachTheRecord) {
         1);
 }
 
+// The warning-light texture in every run: written when first drawn, and
+// again where the scenario asks; a texture of another name is the run's error.
+TEST_F(Program, WritesTheWarningLightTextureWhenFirstDrawnAndWhenAsked) {
+    const std::string file = Scenario("t.toml",
+                                      "[run]\nduration = 1\nrate = 8\n"
+                                      "[[at]]\nt = 0.5\ntexture = { image = \"lit/half.png\" }\n"
+                                      "[[at]]\nt = 0.75\ntexture = { image = \"x.png\", name = \"NONE\" }\n"
+                                      "[[expect]]\nt = \"end\"\nevent = { kind = \"image\" }\ncount = 2\n");
+    const fs::path out = dir_ / "out";
+    ASSERT_EQ(Run("run " + file + " --out " + out.string() + " --quiet"), 0) << err_;
+    const auto events = Lines(Read(out / "events.jsonl"));
+    std::vector<std::string> images;
+    for (const auto& e : events)
+        if (e.find("\"kind\":\"image\"") != std::string::npos || e.find("NONE") != std::string::npos)
+            images.push_back(e);
+    EXPECT_EQ(
+        images,
+        (std::vector<std::string>{
+            R"({"t":0,"kind":"image","file":"WARNLIGHTS_1.png","what":"plug-in texture \"WARNLIGHTS\", first drawn"})",
+            R"({"t":0.5,"kind":"image","file":"lit/half.png","what":"plug-in texture \"WARNLIGHTS\", asked for"})",
+            R"({"t":0.75,"kind":"frame_error","what":"texture 'NONE': no such plug-in texture"})"}));
+    EXPECT_TRUE(fs::exists(out / "WARNLIGHTS_1.png"));
+    EXPECT_TRUE(fs::exists(out / "lit" / "half.png"));
+}
+
 // An interval between trace rows shorter than a frame records every frame
 // (it once kept the run at its first frame).
 TEST_F(Program, ARecordIntervalBelowAFrameRecordsEveryFrame) {

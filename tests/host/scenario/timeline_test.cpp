@@ -30,6 +30,7 @@ std::string Label(const Action& a) {
         }
         std::string operator()(const SoundAction& x) { return x.on ? "sound on" : "sound off"; }
         std::string operator()(const WindowAction& x) { return "window " + std::to_string(x.inputs.size()); }
+        std::string operator()(const TextureAction& x) { return "texture " + x.name + " " + x.image; }
     } label;
     return std::visit(label, a.body);
 }

@@ -43,9 +43,9 @@ protected:
     // their own in every frame: the clocks' hour and minute hands, and the
     // standby attitude indicators and compass, which follow the aircraft.
     std::vector<double> AllNamed() {
-        static const std::set<std::string> kMoving = {"CLOCK_H",       "CLOCK_M",         "CLOCK_H_R",
-                                                      "CLOCK_M_R",     "STBY_ADI_PITCH",  "STBY_ADI_PITCH_R",
-                                                      "STBY_ADI_ROLL", "STBY_ADI_ROLL_R", "MAG_COMP"};
+        static const std::set<std::string> kMoving = {
+            "CLOCK_H",          "CLOCK_M",       "CLOCK_H_R",       "CLOCK_M_R", "STBY_ADI_PITCH",
+            "STBY_ADI_PITCH_R", "STBY_ADI_ROLL", "STBY_ADI_ROLL_R", "MAG_COMP",  "CABIN_PRESS"};
         simhost::NamedVariables& named = host().impl().named;
         std::vector<double> values;
         for (std::size_t id = 0; id < named.Count(); ++id)

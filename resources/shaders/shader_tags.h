@@ -1,0 +1,14 @@
+// The tags that stand for compiled shaders: the systems module keeps them
+// in its resources as the bytecode of its pipelines, and the shader library
+// of the software device turns each into its program.
+#pragma once
+
+namespace shader_tags {
+
+// The warning-light texture: points in, each expanded to its light's
+// rectangle, the light map's texels scaled by the brightness out.
+inline constexpr char kWarnLightsVertex[] = "zr5b-shader/warnlights/vertex";
+inline constexpr char kWarnLightsGeometry[] = "zr5b-shader/warnlights/geometry";
+inline constexpr char kWarnLightsPixel[] = "zr5b-shader/warnlights/pixel";
+
+}  // namespace shader_tags
