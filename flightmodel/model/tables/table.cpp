@@ -101,6 +101,19 @@ double Table::Lookup(double rowKey, double colKey) const {
         return 0.0;
     }
     const double rowPos = Position(rowKey, rowMin, rowMax, rowStep);
+    if (cols == 2) {
+        // One-dimensional: the single value column at fraction 0, as the
+        // reading below gives it whatever the column key (the same
+        // expressions, without locating the column).
+        const int r = std::max(1, std::min(static_cast<int>(rowPos), rows - 1));
+        const int r1 = std::min(r + 1, rows - 1);
+        const double rowFrac = Fraction(rowPos);
+        const double v0 = values[r][1];
+        const double v1 = values[r1][1];
+        const double a = v0 + 0.0 * (v0 - v0);
+        const double b = v1 + 0.0 * (v1 - v1);
+        return a + rowFrac * (b - a);
+    }
     const double colPos = Position(colKey, colMin, colMax, colStep);
     // Rounding in the key steps must never reach past the grid.
     const int r = std::max(1, std::min(static_cast<int>(rowPos), rows - 1));
