@@ -48,8 +48,10 @@ void DeliverDue(sc::ServerState& s, sc::Connection& c, Due due) {
 // a Dispatch.
 void Run(sc::ServerState& s, sc::DispatchPass& p) {
     while (p.next < p.batch.size()) {
-        auto& [c, queued] = p.batch[p.next++];
-        Deliver(s, *c, queued);
+        auto& entry = p.batch[p.next++];
+        // Named, not a structured binding: the lambdas below capture it.
+        sc::Connection* const c = entry.first;
+        Deliver(s, *c, entry.second);
         if (!s.IsOpen(c)) continue;
         DeliverDue(s, *c, [&](sc::Messages* out) { sc::DueTypeData(s, *c, p.serial, out); });
         if (!s.IsOpen(c)) continue;
