@@ -29,10 +29,7 @@ TEST_F(AirframeSoundTest, TheFlapActuatorsPlayWhileTheFlapsAreDriven) {
           Case{"outside, attenuated", 2.0, false, 0.5, 2.0, -5000.0},
           Case{"not driven", 3.0, true, 0.0, 3.0, 0.0}}) {
         SCOPED_TRACE(c.name);
-        if (c.inside)
-            Inside(0.0);
-        else
-            Outside(100.0);
+        InsideOrOutside(c.inside, 100.0);
         Attenuation(c.attenuation);
         g_flightControls.flapMotorState = c.state;
         Frame();
@@ -85,10 +82,7 @@ TEST_F(AirframeSoundTest, TheAirframeNoiseGrowsWithWhatHangsInTheAirflowAndTheAi
                   -1000.0},
          }) {
         SCOPED_TRACE(c.name);
-        if (c.inside)
-            Inside(0.0);
-        else
-            Outside(c.distanceM);
+        InsideOrOutside(c.inside, c.distanceM);
         Attenuation(c.attenuation);
         Canopies(c.front, 0.0);
         Gear(c.nose, c.left, c.right);
@@ -134,10 +128,7 @@ TEST_F(AirframeSoundTest, TheGroundRollIsHeardInsideByTheGroundSpeed) {
              Case{"right collapsed", 1.0, 10.0, true, 0.0, 1.0, 0.0, 0.0, 3.0, 0.0},
          }) {
         SCOPED_TRACE(c.name);
-        if (c.inside)
-            Inside(0.0);
-        else
-            Outside(10.0);
+        InsideOrOutside(c.inside, 10.0);
         Attenuation(c.attenuation);
         g_simState.onGround = c.onGround;
         g_airData.groundSpeedMps = c.speedMps;
@@ -192,10 +183,7 @@ TEST_F(AirframeSoundTest, TheAngleOfAttackLayersAreQuieterAtLowAirspeed) {
                           Case{"100 kt", 100.0, true, 0.0, 0.0}, Case{"300 kt", 300.0, true, 0.0, 0.0},
                           Case{"70 kt, outside 100 m", 70.0, false, 0.0, -3970.0}}) {
         SCOPED_TRACE(c.name);
-        if (c.inside)
-            Inside(0.0);
-        else
-            Outside(100.0);
+        InsideOrOutside(c.inside, 100.0);
         Attenuation(c.attenuation);
         g_airData.keasKt = c.keas;
         Frame();

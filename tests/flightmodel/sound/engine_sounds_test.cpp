@@ -25,10 +25,7 @@ struct View {
 class EngineSoundTest : public SoundTest {
 protected:
     static void Look(const View& v) {
-        if (v.inside)
-            Inside(0.0);
-        else
-            Outside(v.distanceM);
+        InsideOrOutside(v.inside, v.distanceM);
         Attenuation(v.attenuation);
     }
 };
@@ -228,10 +225,7 @@ TEST_F(EngineSoundTest, TheGroundUnitsAndTheAirStarter) {
              Case{"air starter, outside 20 m", 39, false, 20.0, 0.0, 0.0, -50.0, 0.0},
          }) {
         SCOPED_TRACE(c.name);
-        if (c.inside)
-            Inside(0.0);
-        else
-            Outside(c.distanceM);
+        InsideOrOutside(c.inside, c.distanceM);
         Canopies(c.front, 0.0);
         Attenuation(c.attenuation);
         Fake().lvarsByIndex[kGroundPowerCart] = c.channel == 7 ? 1.0 : 0.0;

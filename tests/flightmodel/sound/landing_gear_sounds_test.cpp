@@ -175,10 +175,7 @@ TEST_F(LandingGearSoundTest, ScrapingAlongTheGround) {
              Case{"in the air", 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 0.0, true, 0.0, 3.0, 3.0, 1.0, 1.0},
          }) {
         SCOPED_TRACE(c.name);
-        if (c.inside)
-            Inside(0.0);
-        else
-            Outside(10.0);
+        InsideOrOutside(c.inside, 10.0);
         Attenuation(c.attenuation);
         g_simState.onGround = c.onGround;
         g_airData.groundSpeedMps = c.speedMps;

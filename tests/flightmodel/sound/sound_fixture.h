@@ -44,6 +44,13 @@ protected:
         Camera(dM, 0.0, 0.0);
         Named("VC_ON", "bool", 0.0);
     }
+    // The front seat looking ahead, or outside dM to the right.
+    static void InsideOrOutside(bool inside, double outsideM) {
+        if (inside)
+            Inside(0.0);
+        else
+            Outside(outsideM);
+    }
     static void Canopies(double front, double rear) {
         Fake().simVars["A:EXIT OPEN:0, percent"] = front;
         Fake().simVars["A:EXIT OPEN:1, percent"] = rear;
