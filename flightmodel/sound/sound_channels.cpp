@@ -1,15 +1,14 @@
-// The names of the channels' volume variables, built once, and the silence
-// that the silence rule and the pause notification both write.
+// The names of the channels' variables, built once, and the silence that
+// the silence rule and the pause notification both write.
 #include "flightmodel/sound/sound_channels.h"
 
 #include <array>
 
 #include "flightmodel/model/frame/sys_calls.h"
-#include "interface/sentinels.h"
 
 namespace {
 
-constexpr int kSoundChannels = 41;
+constexpr const char* kUnit = "enum";
 
 struct VariableName {
     char text[16];
@@ -25,16 +24,33 @@ constexpr VariableName ChannelVariable(int channel, const char* suffix) {
     return name;
 }
 
-constexpr std::array<VariableName, kSoundChannels> kVolumeNames = [] {
-    std::array<VariableName, kSoundChannels> names{};
+using ChannelNames = std::array<VariableName, kSoundChannels>;
+
+constexpr ChannelNames Names(const char* suffix) {
+    ChannelNames names{};
     for (int channel = 1; channel <= kSoundChannels; ++channel)
-        names[channel - 1] = ChannelVariable(channel, "_VOL");
+        names[channel - 1] = ChannelVariable(channel, suffix);
     return names;
-}();
+}
+
+constexpr ChannelNames kPlayNames = Names("");
+constexpr ChannelNames kVolumeNames = Names("_VOL");
+constexpr ChannelNames kPanNames = Names("_PAN");
 
 }  // namespace
 
+void SetChannelPlay(int channel, double command) {
+    CallSetLVarValue(kPlayNames[channel - 1].text, kUnit, command);
+}
+
+void SetChannelVolume(int channel, double volume) {
+    CallSetLVarValue(kVolumeNames[channel - 1].text, kUnit, volume);
+}
+
+void SetChannelPan(int channel, double pan) { CallSetLVarValue(kPanNames[channel - 1].text, kUnit, pan); }
+
+double ReadChannelPlay(int channel) { return CallGetSimVarValue('L', kPlayNames[channel - 1].text, kUnit); }
+
 void SilenceAllChannels() {
-    for (const VariableName& volume : kVolumeNames)
-        CallSetLVarValue(volume.text, "enum", sentinel::kSilentVolume);
+    for (const VariableName& volume : kVolumeNames) CallSetLVarValue(volume.text, kUnit, kSilence);
 }
