@@ -12,6 +12,7 @@
 #include "host/devices/keyboard.h"
 #include "host/devices/sound_kit.h"
 #include "host/gauges/gauge_system.h"
+#include "host/gauges/panel_display.h"
 #include "host/non_finite_writes.h"
 #include "host/pdk/provider.h"
 #include "host/simconnect/server.h"
@@ -87,6 +88,7 @@ struct Host::Impl final : SimFunctionSource {
 
     // ---- gauge system ----
     GaugeSystem gauges;
+    PanelDisplay panels;
     NonFiniteWrites nonFinite;
     // The table of no module in particular (tests call the host through it),
     // and each gauge module's caller, made when the module loads.

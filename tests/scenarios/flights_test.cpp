@@ -130,10 +130,12 @@ TEST_F(Flights, ARollInputRollsRightAndStopsWhenTheStickCentres) {
 TEST_F(Flights, AColdAndDarkAircraftStandsStillAndStartsWithTheAirStarter) {
     const Flight f = Fly("cold_dark_start");
     constexpr const char* kN2Left = "A:TURB ENG CORRECTED N2:1, percent";
-    // Standing still with the brakes off throughout, stopped or at idle.
+    // Standing still with the brakes off throughout, stopped or at idle; the
+    // chocks that come with the cart set the parking brake within a second.
     EXPECT_LT(f.Max("A:GROUND VELOCITY, knots", 0.5, 100.0), 0.05);
     EXPECT_EQ(f.Max("A:BRAKE LEFT POSITION, position", 0.5, 100.0), 0.0);
-    EXPECT_EQ(f.Max("A:BRAKE PARKING POSITION, position", 0.5, 100.0), 0.0);
+    EXPECT_EQ(f.Max("A:BRAKE PARKING POSITION, position", 0.5, 10.0), 0.0);
+    EXPECT_EQ(f.Min("A:BRAKE PARKING POSITION, position", 11.0, 100.0), 1.0);
     // Dark until the cart is connected; the left engine turned, not burning,
     // until its start button, then lit within two seconds.
     EXPECT_EQ(f.Max("B:busPower[2]", 0.5, 9.5), 0.0);
