@@ -283,8 +283,7 @@ bool Host::Impl::ApplyInitial(std::string* error) {
     if (config.pilotClient) {
         server.CreateAreaOutside(kSquawkBoxArea, kSquawkBoxBytes);
         const std::uint8_t* flags = config.pilotClient->flags;
-        if (flags[0] != 0 || flags[1] != 0)
-            server.WriteClientDataOutside(kSquawkBoxArea, 0, flags, 2, "pilot client");
+        pilotClientAnnounce = flags[0] != 0 || flags[1] != 0;
     }
     return true;
 }
@@ -349,6 +348,12 @@ void Host::Impl::MergeJournal() {
 
 void Host::Impl::RunFrame() {
     frameOpen = true;
+    // The pilot client sets its bytes once a client has asked for them, as it
+    // does when it finds the simulator running.
+    if (pilotClientAnnounce && server.AreaRequested(kSquawkBoxArea)) {
+        server.WriteClientDataOutside(kSquawkBoxArea, 0, config.pilotClient->flags, 2, "pilot client");
+        pilotClientAnnounce = false;
+    }
     named.SetFrame(frames);
     clock.Advance(dt, paused);
     if (!paused) UpdateWorld(dt);

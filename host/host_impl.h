@@ -54,7 +54,8 @@ struct Host::Impl final : SimFunctionSource {
     std::uint64_t frames = 0;
     bool paused = false;
     bool started = false;
-    bool simStartPending = false;  // "SimStart" follows the dispatch that delivered OPEN
+    bool simStartPending = false;
+    bool pilotClientAnnounce = false;  // the pilot client's flags are still to be set  // "SimStart" follows the dispatch that delivered OPEN
     double Now() const { return static_cast<double>(frames) * dt; }
 
     // ---- folders ----
