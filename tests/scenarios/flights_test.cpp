@@ -208,6 +208,33 @@ TEST_F(Flights, AFlapFailureScheduledThroughTheSettingsJamsTheFlaps) {
     for (const char* flap : {kLeftFlap, kRightFlap}) EXPECT_EQ(f.Max(flap, 65.0, 90.0), 0.0) << flap;
 }
 
+// Failures scheduled in the settings file with the instructor mode on: once
+// the air start's first 10 s are over, "Instructor Mode ON", the weight and
+// balance 10 s later, then each failure's text in the frame it fails, in
+// this order and once each.
+TEST_F(Flights, ScheduledFailuresShowTheirAdvisories) {
+    const Flight f = Fly("advisories");
+    EXPECT_EQ(f.Min("L:TEXT", 0.5, 80.0), 1.0);
+    EXPECT_EQ(f.Max("B:failureState[6]", 0.0, 34.5), 0.0);
+    EXPECT_EQ(f.Min("B:failureState[6]", 35.5, 80.0), 1.0);
+    EXPECT_EQ(f.Min("B:failureState[5]", 50.5, 80.0), 2.0);
+    EXPECT_EQ(f.Min("B:failureState[9]", 65.5, 80.0), 1.0);
+    const char* const texts[] = {
+        R"("text":"Instructor Mode ON","bytes":19,"seconds":5})",
+        R"("text":"Aircraft Configuration: GW=11565 lb / CG=22.0 %MAC\n","bytes":52,"seconds":7})",
+        R"("text":"Landing gear failure","bytes":21,"seconds":10})",
+        R"("text":"Speedbrake failure","bytes":19,"seconds":10})",
+        R"("text":"Y-CAS failure","bytes":14,"seconds":10})",
+    };
+    std::size_t at = 0;
+    for (const char* text : texts) {
+        const std::size_t found = f.events.find(text, at);
+        ASSERT_NE(found, std::string::npos) << text;
+        EXPECT_EQ(f.events.find(text, found + 1), std::string::npos) << text;
+        at = found;
+    }
+}
+
 // On the localizer at the glide slope's intercept height: the markers come
 // overhead in their order, outer, middle, inner, each once; the DME counts
 // down; the glide slope's deviation rises through the path (the aircraft

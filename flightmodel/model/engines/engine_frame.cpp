@@ -74,6 +74,7 @@ void EngineFrame() {
     RunDamageEventsAndFire(f);
     WriteEngineOutputs();
     WriteStarterIndications();
+    WriteEngineGauges();
     RunLowFuelTimers(f);
-    RunGaugesAndCautionPanel(f);
+    RunCautionPanel(f);
 }

@@ -1,14 +1,10 @@
 // What the engine model shows outside: the afterburner flames of the visual
-// model, the afterburner stage for the sound, the throttle animations and
-// the indicated engine speeds for the systems module.
-#include "flightmodel/model/electrical/electrical_records.h"
+// model, the afterburner stage for the sound and the throttle animations.
 #include "flightmodel/model/engines/engine_parts.h"
 #include "flightmodel/model/engines/engine_records.h"
-#include "flightmodel/model/frame/frame_records.h"
 #include "flightmodel/model/frame/lvar_index.h"
 #include "flightmodel/model/frame/sys_calls.h"
 #include "flightmodel/model/helpers/numeric_helpers.h"
-#include "interface/prx_data_block.h"
 
 namespace {
 
@@ -47,9 +43,4 @@ void WriteEngineOutputs() {
     for (int i = 0; i < 2; ++i)
         g_engines[i].afterburnerStage = AfterburnerStage(g_engines[i].afterburnerFraction, i);
     for (int i = 0; i < 2; ++i) CallSetLVarValueSys(kThrottleAnimation[i], ThrottleAnimation(g_engines[i]));
-
-    // The speed gauges run on either generator or the DC bus.
-    const ElectricalOutputs& el = g_electrical;
-    const double power = Clamp(el.leftGeneratorOn + g_prxData.busPower[2] + el.rightGeneratorOn, 0.0, 1.0);
-    for (int i = 0; i < 2; ++i) g_prxData.engineRpm[i] = g_engines[i].engineSpeed * power;
 }

@@ -4,8 +4,7 @@
 // this frame and what the later ones wrote in the previous frame. The fuel
 // system, the start logic, the malfunctions and the caution panel have
 // their sub-steps here too, in their own folders (fuel/, enginestart/,
-// failures/ and caution/); the malfunctions' and the caution panel's change
-// nothing until those models are in.
+// failures/ and caution/).
 #pragma once
 
 struct EngineFrameValues {
@@ -60,13 +59,18 @@ double StartFuelFlowPph(int engine);
 // combustion brought in line; feed lines; damage and fire.
 void DrawFuelFromTanks(const EngineFrameValues& f);
 void RunStallsAndFlameOuts(const EngineFrameValues& f);
+// Whether this frame's pop-stall draw of the engine (index) falls within its
+// instability plus the bonus: the pop stall's onset takes the altitude
+// bonus, the flame-out by compressor instability none.
+bool CompressorInstability(int engine, double bonus);
 void RunFlameOuts(const EngineFrameValues& f);
 void SyncSimulatorCombustion(const EngineFrameValues& f);
 void RunFuelFeedLines(const EngineFrameValues& f);
 void RunDamageEventsAndFire(const EngineFrameValues& f);
-// 23: the outputs, the starter indications and the low-fuel timers, then
-// the gauges and the caution panel.
+// 23: the outputs and the starter indications; the engine gauges, the
+// low-fuel timers and the caution panel.
 void WriteEngineOutputs();
 void WriteStarterIndications();
+void WriteEngineGauges();
 void RunLowFuelTimers(const EngineFrameValues& f);
-void RunGaugesAndCautionPanel(const EngineFrameValues& f);
+void RunCautionPanel(const EngineFrameValues& f);

@@ -7,10 +7,7 @@
 #include "flightmodel/model/failures/failure_parts.h"
 #include "flightmodel/model/failures/failure_records.h"
 #include "flightmodel/model/frame/frame_records.h"
-
-namespace {
-constexpr double kDayS = 86400.0;
-}  // namespace
+#include "flightmodel/model/helpers/numeric_helpers.h"
 
 void CountWholeSeconds() {
     FailureModelState& m = g_failureModel;
@@ -19,9 +16,6 @@ void CountWholeSeconds() {
         m.secondsElapsed = 0.0;
         return;
     }
-    double elapsed = second - m.lastWholeSecond;
-    // Back by more than half a day: the clock wrapped at midnight.
-    if (elapsed < -kDayS / 2.0) elapsed += kDayS;
-    m.secondsElapsed = elapsed;
+    m.secondsElapsed = ZuluSecondsSince(second, m.lastWholeSecond);
     m.lastWholeSecond = second;
 }

@@ -47,7 +47,7 @@ enum LVarIndex : int {
     kLVarOxyPressRear = 170,
     kLVarThrottleLeft = 1,  // the throttle animations
     kLVarThrottleRight = 2,
-    kLVarEngAntiIce = 135,  // 0..2, on at 2
+    kLVarEngAntiIce = 135,     // 0..2, on at 2
     kLVarGroundAirCart = 267,  // GPUP
     kLVarLeftBoost = 139,
     kLVarRightBoost = 141,
@@ -60,4 +60,26 @@ enum LVarIndex : int {
     kLVarNoseGearDoor = 275,
     kLVarLeftGearDoor = 276,
     kLVarRightGearDoor = 277,
+    // The engine, fuel and hydraulic gauges.
+    kLVarLeftRpm = 113,
+    kLVarRightRpm = 114,
+    kLVarLeftEgt = 115,
+    kLVarRightEgt = 117,
+    kLVarLeftOilPress = 124,
+    kLVarRightOilPress = 125,
+    kLVarLeftFuelFlow = 121,
+    kLVarRightFuelFlow = 122,
+    kLVarLeftNozzle = 271,
+    kLVarRightNozzle = 272,
+    kLVarLeftNozzleNeedle = 119,
+    kLVarRightNozzleNeedle = 120,
+    kLVarUtilityHydraulics = 111,
+    kLVarFlightHydraulics = 112,
+    kLVarLeftFuelQty = 126,
+    kLVarRightFuelQty = 127,
+    // The caution lights' dimming, front and rear.
+    kLVarInstrumentLights = 39,
+    kLVarWarnBright = 42,  // 1: dim
+    kLVarInstrumentLightsRear = 174,
+    kLVarWarnBrightRear = 177,
 };

@@ -52,6 +52,10 @@ double CallCustomInput(int id, double value) {
     return Get(X().CustomInput, sentinel::kUnboundDouble, id, text::SaturateInt32(value));
 }
 
+int CallSimText(const char* text, int byteCount, int seconds) {
+    return Set(X().SimText, text, byteCount, seconds);
+}
+
 int CallSetLightValue(int light, float value) { return Set(X().SetLightValue, light, value); }
 
 double CallGetLVarValue(int index) { return Get(X().GetLVarValue, sentinel::kUnboundDouble, index); }

@@ -13,8 +13,9 @@ int CallSetSimVarsSC(int definition, double value);                        // 0,
 double CallGetThrottle(int engine);                                        // unbound: -1.0
 float CallFuelSlider();                                                    // unbound: -1.0f
 // The value goes out as an int truncated toward zero (saturated; NaN as 0).
-double CallCustomInput(int id, double value);      // unbound: -1.0
-int CallSetLightValue(int light, float value);     // 0, unbound: -1
-double CallGetLVarValue(int index);                // unbound: -1.0
-int CallSetLVarValueSys(int index, double value);  // the export's int, unbound: -1
-double CallGetBrakes(int side);                    // 0 left, other right; unbound: -1.0
+double CallCustomInput(int id, double value);                   // unbound: -1.0
+int CallSimText(const char* text, int byteCount, int seconds);  // 0, unbound: -1
+int CallSetLightValue(int light, float value);                  // 0, unbound: -1
+double CallGetLVarValue(int index);                             // unbound: -1.0
+int CallSetLVarValueSys(int index, double value);               // the export's int, unbound: -1
+double CallGetBrakes(int side);                                 // 0 left, other right; unbound: -1.0

@@ -21,3 +21,9 @@ double InterpolateQuadratic(double x, double x0, double x1, double y0, double y1
     const double xc = Clamp(x, x0, x1);
     return y0 + (y1 - y0) / (span * span) * ((xc - x0) * (xc - x0));
 }
+
+double ZuluSecondsSince(double now, double then) {
+    constexpr double kDayS = 86400.0;
+    const double elapsed = now - then;
+    return elapsed < -kDayS / 2.0 ? elapsed + kDayS : elapsed;
+}

@@ -12,3 +12,6 @@ double InterpolateLinear(double x, double x0, double x1, double y0, double y1);
 // The parabola with its vertex at (x0, y0) through (x1, y1), at x clamped as above;
 // -999.0 when x0 == x1.
 double InterpolateQuadratic(double x, double x0, double x1, double y0, double y1);
+// Seconds of the zulu clock from then to now; back by more than half a day
+// is the clock passing midnight, so it counts forward.
+double ZuluSecondsSince(double now, double then);

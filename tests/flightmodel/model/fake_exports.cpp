@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "flightmodel/model/aerodynamics/aerodynamics_records.h"
 #include "flightmodel/model/airdata/air_data_records.h"
@@ -59,7 +60,13 @@ double FakeCustomInput(int id, int value) {
     }
     return g_fake.customInputs.count(id) ? g_fake.customInputs[id] : 0.0;
 }
-int FakeSimText(const char*, int, int) { return 0; }
+int FakeSimText(const char* text, int bytes, int seconds) {
+    const auto size = static_cast<std::size_t>(bytes > 0 ? bytes : 0);
+    const void* end = std::memchr(text, 0, size);
+    const std::size_t length = end != nullptr ? static_cast<const char*>(end) - text : size;
+    g_fake.texts.push_back({std::string(text, length), bytes, seconds});
+    return 1;
+}
 
 int FakeSetLightValue(int light, float value) {
     g_fake.calls.push_back({"set light " + std::to_string(light), value});
@@ -154,11 +161,14 @@ void ResetModel() {
     g_soundState = {};
     g_engineStart = {};
     g_cautionPanel = {};
+    g_advisories = {};
     g_healthFactors = {};
     for (FailureSchedule& f : g_failureSchedule) f = {};
     g_failureEffects = {};
     g_failureOptions = {};
     g_failureModel = {};
+    for (EngineMalfunctionUnit& m : g_engineMalfunctions) m = {};
+    g_engineMalfunction = {};
     g_airDataComputer = {};
     g_fuel = {};
     for (EngineStartUnit& u : g_engineStartUnits) u = {};

@@ -24,6 +24,13 @@ struct FakeExports {
         double value;
     };
     std::vector<Call> calls;
+    // Every SimText, the text up to its terminating zero within the bytes.
+    struct Text {
+        std::string text;
+        int bytes;
+        int seconds;
+    };
+    std::vector<Text> texts;
 
     std::vector<std::string> Reads() const;
     std::vector<Call> Writes() const;

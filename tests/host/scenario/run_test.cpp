@@ -321,7 +321,7 @@ TEST_F(Program, AFlightModelThatCannotBeBoundIsNamed) {
         Scenario("block.toml", "[run]\nduration = 0.5\nrate = 8\n[record]\nvars = [\"B:engineRpm[0]\"]\n");
     const std::string installed =
         (dir_ / "o1" / "sim/SimObjects/Airplanes/ZT_ZR5_B/panel/ZR5B_mod.so").string();
-    EXPECT_EQ(Run("run " + plain + " --out " + (dir_ / "o1").string() + " --flight-model " + cut), 2);
+    EXPECT_EQ(Run("run " + plain + " --out " + (dir_ / "o1").string() + " --quiet --flight-model " + cut), 2);
     const std::string head = "zr5b-sim: " + plain + ": ZR5B_mod: cannot load " + installed +
                              ": the file is cut short: a loadable segment ends at byte ";
     EXPECT_EQ(err_.substr(0, head.size()), head) << err_;
@@ -333,14 +333,14 @@ TEST_F(Program, AFlightModelThatCannotBeBoundIsNamed) {
         (dir_ / "o2" / "sim/SimObjects/Airplanes/ZT_ZR5_B/panel/ZR5B_mod.so").string();
     const std::string why = foreign + " exports no GetPRXDATAAddress (not a flight-model module)";
     EXPECT_EQ(
-        Run("run " + plain + " --out " + (dir_ / "o2").string() + " --flight-model " ZR_FOREIGN_FLIGHT_MODEL),
+        Run("run " + plain + " --out " + (dir_ / "o2").string() + " --quiet --flight-model " ZR_FOREIGN_FLIGHT_MODEL),
         0);
     EXPECT_EQ(Lines(err_), (std::vector<std::string>{"zr5b-sim: ZR5B_mod: " + why})) << err_;
     EXPECT_NE(Read(dir_ / "o2" / "summary.json")
                   .find("{\"name\": \"ZR5B_mod\", \"loaded\": true, \"bound\": false}"),
               std::string::npos);
     EXPECT_EQ(
-        Run("run " + block + " --out " + (dir_ / "o2").string() + " --flight-model " ZR_FOREIGN_FLIGHT_MODEL),
+        Run("run " + block + " --out " + (dir_ / "o2").string() + " --quiet --flight-model " ZR_FOREIGN_FLIGHT_MODEL),
         2);
     const auto lines = Lines(err_);
     EXPECT_NE(std::find(lines.begin(), lines.end(),

@@ -114,13 +114,27 @@ TEST_F(EngineFrameTest, ReadsAndWritesInOrder) {
     EXPECT_EQ(Fake().Reads(), reads);
     std::vector<std::string> writes;
     for (const FakeExports::Call& c : Fake().Writes()) writes.push_back(c.what);
-    // Without a ground cart the air starter and its selection are off.
-    const std::vector<std::string> expected = {
-        "set L:CD_START", "set L:deltaoil1",  "set L:FUELSLIDER", "set L:selector", "set L:pl1_raw",
-        "set L:pl2_raw",  "set L:pl1",        "set L:pl2",        "def 263",        "def 264",
-        "set custom 12",  "set custom 13",    "def 285",          "def 286",        "set L#1",
-        "set L#2",        "set L:STARTER1",   "set L:STARTER2",
+    // Without a ground cart the air starter and its selection are off; the
+    // fire flags come before the afterburner flames.
+    std::vector<std::string> expected = {
+        "set L:CD_START", "set L:deltaoil1", "set L:FUELSLIDER", "set L:selector", "set L:pl1_raw",
+        "set L:pl2_raw",  "set L:pl1",       "set L:pl2",        "def 263",        "def 264",
+        "set custom 12",  "set custom 13",   "def 248",          "def 249",        "def 285",
+        "def 286",        "set L#1",         "set L#2",          "set L:STARTER1", "set L:STARTER2",
     };
+    // The gauges (the hydraulic ones stay unwritten without the left and
+    // right AC buses), the fuel panel's lights, the master caution, then the
+    // caution and fire lights, front and rear.
+    for (int index : {113, 114, 115, 117, 124, 125, 121, 122, 271, 272, 119, 120, 126, 127})
+        expected.push_back("set L#" + std::to_string(index));
+    for (const char* write :
+         {"set light 40", "set light 41", "set light 42", "set L:caution_count_dot", "set L:CM_MCAUTION",
+          "set L:wca_latched", "set light 10", "set light 30", "set L:warning_test_sw"})
+        expected.push_back(write);
+    for (int light : {0, 1, 2, 3, 4, 5, 6, 8, 9, 7, 11, 12}) {
+        expected.push_back("set light " + std::to_string(light));
+        expected.push_back("set light " + std::to_string(light + 20));
+    }
     EXPECT_EQ(writes, expected);
     EXPECT_EQ(Written("set L:pl1_raw"), 85.0);
     EXPECT_EQ(Written("set L:pl2_raw"), 100.0);

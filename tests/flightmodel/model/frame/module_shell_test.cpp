@@ -34,10 +34,10 @@ TEST(ModuleShell, FramesRunFromAStartToTheStop) {
     run.Frame();
     const std::size_t written = run.DefinitionWrites().size();
     // With both run switches off a cold and dark start: the mixtures and
-    // engine speeds closed; the engines' four, the tanks' two, the flight
-    // controls' six surfaces, the gear's three legs (held without power) and
-    // two brakes, the write-back's eleven.
-    EXPECT_EQ(written, 32u);
+    // engine speeds closed; the engines' four, the tanks' two, the two fire
+    // flags, the flight controls' six surfaces, the gear's three legs (held
+    // without power) and two brakes, the write-back's eleven.
+    EXPECT_EQ(written, 34u);
     EXPECT_EQ(run.DLLStop(), 0);
     run.Frame();
     EXPECT_EQ(run.DefinitionWrites().size(), written);
@@ -131,17 +131,18 @@ TEST(ModuleShell, TheHoldFrameWritesTheSampledMotionBackUnchanged) {
     const auto writes = run.DefinitionWrites();
     // A cold and dark start (both run switches off): mixtures and engine
     // speeds closed; the engines' throttles, the tanks as the simulator has
-    // them (its engines burnt a little of them in the frame), the afterburner
-    // flames, the flight controls' surfaces (at rest without hydraulics, the
+    // them (its engines burnt a little of them in the frame), the fire flags,
+    // the afterburner flames, the flight controls' surfaces (at rest without hydraulics, the
     // speed brake open for the cold start), the retracted legs held without
     // power, the brakes, then the write-back.
     const double tank = run.Read("A:FUEL TANK LEFT AUX QUANTITY, gallons");
     EXPECT_NEAR(tank, 291.0, 0.01);
     const std::pair<std::uint32_t, double> expected[] = {
-        {267, 0.0}, {268, 0.0}, {212, 0.0},  {213, 0.0},   {263, 0.0}, {264, 0.0}, {236, tank}, {239, tank},
-        {285, 0.0}, {286, 0.0}, {250, 0.0},  {251, 0.0},   {287, 0.0}, {255, 0.0}, {256, 0.0},  {261, 1.0},
-        {243, 0.0}, {244, 0.0}, {245, 0.0},  {246, 0.0},   {247, 0.0}, {100, 1.0}, {101, -2.0}, {102, 150.0},
-        {106, 0.1}, {107, 0.2}, {108, -0.3}, {252, 0.0},   {259, 0.0}, {260, 0.0}, {258, 0.0},  {257, 0.0},
+        {267, 0.0},  {268, 0.0}, {212, 0.0}, {213, 0.0},  {263, 0.0},   {264, 0.0}, {236, tank},
+        {239, tank}, {248, 0.0}, {249, 0.0}, {285, 0.0},  {286, 0.0},   {250, 0.0}, {251, 0.0},
+        {287, 0.0},  {255, 0.0}, {256, 0.0}, {261, 1.0},  {243, 0.0},   {244, 0.0}, {245, 0.0},
+        {246, 0.0},  {247, 0.0}, {100, 1.0}, {101, -2.0}, {102, 150.0}, {106, 0.1}, {107, 0.2},
+        {108, -0.3}, {252, 0.0}, {259, 0.0}, {260, 0.0},  {258, 0.0},   {257, 0.0},
     };
     ASSERT_EQ(writes.size(), std::size(expected));
     for (std::size_t i = 0; i < writes.size(); ++i) {

@@ -26,6 +26,7 @@ TEST_F(SysCallsTest, UnboundExportsAnswerTheirSentinels) {
     EXPECT_EQ(CallGetThrottle(1), -1.0);
     EXPECT_EQ(CallFuelSlider(), -1.0f);
     EXPECT_EQ(CallCustomInput(5, -1000), -1.0);
+    EXPECT_EQ(CallSimText("Battery failure", 16, 10), -1);
     EXPECT_EQ(CallSetLightValue(10, 1.0f), -1);
     EXPECT_EQ(CallGetLVarValue(43), -1.0);
     EXPECT_EQ(CallSetLVarValueSys(273, 1.0), -1);
