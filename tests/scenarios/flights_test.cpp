@@ -208,6 +208,17 @@ TEST_F(Flights, AFlapFailureScheduledThroughTheSettingsJamsTheFlaps) {
     for (const char* flap : {kLeftFlap, kRightFlap}) EXPECT_EQ(f.Max(flap, 65.0, 90.0), 0.0) << flap;
 }
 
+// An outside tool's failure settings fail the yaw damper at once; its mode
+// lowered repairs it: the state goes out both times, the advisory once.
+TEST_F(Flights, AnOutsideToolFailsAndRepairsTheYawDamper) {
+    const Flight f = Fly("outside_failures");
+    constexpr const char* kFailure = "B:failureState[9]";
+    EXPECT_EQ(f.Max(kFailure, 0.0, 14.5), 0.0);
+    EXPECT_EQ(f.Min(kFailure, 15.5, 35.0), 1.0);
+    EXPECT_EQ(f.Max(kFailure, 35.5, 49.5), 0.0);
+    EXPECT_EQ(f.At("L:REALISM", 20.0), 0.1);
+}
+
 // Failures scheduled in the settings file with the instructor mode on: once
 // the air start's first 10 s are over, "Instructor Mode ON", the weight and
 // balance 10 s later, then each failure's text in the frame it fails, in
