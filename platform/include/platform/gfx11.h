@@ -108,26 +108,12 @@ protected:
     ~PixelShader() = default;
 };
 
+// Blending is described as for the other graphics interface.
 using gfx::Blend;
+using gfx::BlendDesc;
 using gfx::BlendOp;
 using gfx::kColorWriteAll;
-
-struct RenderTargetBlendDesc {
-    bool blendEnable = false;
-    Blend srcBlend = Blend::One;
-    Blend destBlend = Blend::Zero;
-    BlendOp blendOp = BlendOp::Add;
-    Blend srcBlendAlpha = Blend::One;
-    Blend destBlendAlpha = Blend::Zero;
-    BlendOp blendOpAlpha = BlendOp::Add;
-    std::uint8_t renderTargetWriteMask = kColorWriteAll;
-};
-
-struct BlendDesc {
-    bool alphaToCoverageEnable = false;
-    bool independentBlendEnable = false;
-    RenderTargetBlendDesc renderTarget[8];
-};
+using gfx::RenderTargetBlendDesc;
 
 class BlendState : public Object {
 protected:

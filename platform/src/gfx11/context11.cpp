@@ -131,11 +131,7 @@ void Context11::Draw(std::uint32_t vertexCount, std::uint32_t startVertex) {
 
     gfx::cpu::detail::RasterPipeline raster;
     raster.ps = ps_->program;
-    if (blend_ != nullptr) {
-        const RenderTargetBlendDesc& b = blend_->desc.renderTarget[0];
-        raster.blend = {b.blendEnable,    b.srcBlend,       b.destBlend, b.blendOp, b.srcBlendAlpha,
-                        b.destBlendAlpha, b.blendOpAlpha, b.renderTargetWriteMask};
-    }
+    if (blend_ != nullptr) raster.blend = blend_->desc.renderTarget[0];
     raster.sampleMask = sampleMask_;
     raster.rasterizedRegisters = gs_->program->outputs;
 

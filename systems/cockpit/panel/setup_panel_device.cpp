@@ -50,7 +50,7 @@ void MakeBlendState(UVN_UI& p) {
     rt.srcBlendAlpha = gfx11::Blend::Zero;
     rt.destBlendAlpha = gfx11::Blend::Zero;
     rt.blendOpAlpha = gfx11::BlendOp::Add;
-    rt.renderTargetWriteMask = gfx11::kColorWriteAll;
+    rt.writeMask = gfx11::kColorWriteAll;
     if (!platform::Succeeded(p.device->CreateBlendState(d, &p.blendState))) return;
     const float factor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     p.context->OMSetBlendState(p.blendState, factor, 0xFFFFFFFFu);
