@@ -126,6 +126,30 @@ TEST_F(SetupPanel, ThePictureShowsTheOptionsSet) {
     EXPECT_EQ(cursors, (std::vector<std::string>{"hand", "arrow"}));
 }
 
+// A click after the panel went away (disconnected, its object deleted)
+// finds no draw state to write and no picture comes; the options still
+// change. Connected and installed again, the new panel takes the clicks.
+TEST_F(SetupPanel, AClickAfterThePanelWentAwayWritesNoDrawState) {
+    gauge::GaugeHeader* uvn = nullptr;
+    for (gauge::GaugeHeader* g : host().impl().gauges.Find("ZT_ZR5B_SYS")->Gauges())
+        if (std::string(g->name) == "UVN") uvn = g;
+    ASSERT_NE(uvn, nullptr);
+    uvn->callback(uvn, gauge::PANEL_SERVICE_PRE_KILL, 0);
+    uvn->callback(uvn, gauge::PANEL_SERVICE_DISCONNECT, 0);
+    ASSERT_EQ(uvn->objectSlot, nullptr);
+    const std::uint64_t pictures = host().SetupPanelPictures();
+    gauge::PixPoint huffer{140, 423};
+    uvn->mouseRect->function(&huffer, gauge::MOUSE_LEFTSINGLE);
+    host().Frame();
+    EXPECT_EQ(L("GPUH"), 1.0);
+    EXPECT_EQ(host().SetupPanelPictures(), pictures);
+    uvn->callback(uvn, gauge::PANEL_SERVICE_CONNECT_TO_WINDOW, 0);
+    uvn->callback(uvn, gauge::PANEL_SERVICE_POST_INSTALL, 0);
+    Mouse(Kind::Click, 140, 451);  // "Puffer"
+    EXPECT_GT(host().SetupPanelPictures(), pictures);
+    EXPECT_EQ(Pixel(131, 442), 0xE58304u);
+}
+
 // Without a device nothing is drawn and the panel works on.
 TEST_F(SetupPanel, WithoutADeviceTheOptionsStillWork) {
     simhost::HostConfig c = systems_test::StubConfig(dir_.Path() / "nodevice");

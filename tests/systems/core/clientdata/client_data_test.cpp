@@ -125,6 +125,40 @@ TEST_F(ClientData, AFailureRequestedByTheToolLandsOnItsSystemAndTheStateGoesOutW
     EXPECT_EQ(L("REALISM"), 0.0);
 }
 
+// A state written again as the area already holds it changes no byte and
+// brings no delivery: none is awaited, so the tool's next settings are taken.
+TEST_F(ClientData, AStateTheAreaHoldsAlreadyBringsNoEchoAndSwallowsNothing) {
+    RegisterSettings();
+    Settings({{17, 5.0}});  // FLP failure time
+    Frames(1);
+    ASSERT_EQ(B("failureState[4]"), -1.0);
+    ASSERT_TRUE(host().Set("B:failureState[4]", 1.0));
+    Frames(2);
+    ASSERT_EQ(AreaState(5), 1.0);
+    Settings({{17, 6.0}});  // asked for again: failed again at the same level
+    Frames(1);
+    EXPECT_EQ(B("failureState[4]"), -1.0);
+    ASSERT_TRUE(host().Set("B:failureState[4]", 1.0));
+    Frames(2);
+    EXPECT_EQ(AreaState(5), 1.0);
+    ASSERT_TRUE(host().Set("L:REALISM", 3.0));
+    Settings({});
+    EXPECT_EQ(L("REALISM"), 0.0);
+}
+
+// A setting that is no number is left out: its variable keeps its value,
+// it asks for no failure and sets no realism.
+TEST_F(ClientData, ANonFiniteSettingIsIgnored) {
+    RegisterSettings();
+    ASSERT_TRUE(host().Set("L:FLP_DMG_TIME", 4.0));
+    ASSERT_TRUE(host().Set("L:REALISM", 3.0));
+    Settings({{17, std::numeric_limits<double>::quiet_NaN()}, {15, std::numeric_limits<double>::infinity()}});
+    Frames(2);
+    EXPECT_EQ(L("FLP_DMG_TIME"), 4.0);
+    EXPECT_EQ(L("REALISM"), 0.0);
+    EXPECT_EQ(B("failureState[4]"), 0.0);
+}
+
 // The pilot client: its flags, then the state at power-up (0, replying,
 // with the ready-to-fly switches) and after each switch of the panel.
 TEST_F(ClientData, ThePilotClientIsToldTheTransponderStateAndTheIdent) {
@@ -148,6 +182,16 @@ TEST_F(ClientData, ThePilotClientIsToldTheTransponderStateAndTheIdent) {
     host().Click(0x1103f, false);  // ident pressed
     host().Frame();
     EXPECT_EQ(byteAt(19), 1);
+    // The panel's power lost (the flight model's buses, past the start's
+    // 10 s of default power): standby; back: replying again.
+    ASSERT_TRUE(host().Set("B:busPower[0]", 115.0));
+    ASSERT_TRUE(host().Set("B:busPower[3]", 0.0));
+    systems_test::FrameAt(host(), 11.0);
+    Frames(1);
+    EXPECT_EQ(byteAt(17), 1);
+    ASSERT_TRUE(host().Set("B:busPower[3]", 28.0));
+    Frames(2);
+    EXPECT_EQ(byteAt(17), 0);
 }
 
 }  // namespace
