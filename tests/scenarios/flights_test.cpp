@@ -210,13 +210,18 @@ TEST_F(Flights, AFlapFailureScheduledThroughTheSettingsJamsTheFlaps) {
 
 // An outside tool's failure settings fail the yaw damper at once; its mode
 // lowered repairs it: the state goes out both times, the advisory once.
-TEST_F(Flights, AnOutsideToolFailsAndRepairsTheYawDamper) {
+// Then the flaps the same way.
+TEST_F(Flights, AnOutsideToolFailsAndRepairsTheYawDamperAndTheFlaps) {
     const Flight f = Fly("outside_failures");
     constexpr const char* kFailure = "B:failureState[9]";
+    constexpr const char* kFlaps = "B:failureState[4]";
     EXPECT_EQ(f.Max(kFailure, 0.0, 14.5), 0.0);
     EXPECT_EQ(f.Min(kFailure, 15.5, 35.0), 1.0);
-    EXPECT_EQ(f.Max(kFailure, 35.5, 49.5), 0.0);
+    EXPECT_EQ(f.Max(kFailure, 35.5, 64.5), 0.0);
     EXPECT_EQ(f.At("L:REALISM", 20.0), 0.1);
+    EXPECT_EQ(f.Max(kFlaps, 0.0, 39.5), 0.0);
+    EXPECT_EQ(f.Min(kFlaps, 40.5, 55.0), 1.0);
+    EXPECT_EQ(f.Max(kFlaps, 55.5, 64.5), 0.0);
 }
 
 // Failures scheduled in the settings file with the instructor mode on: once
