@@ -2,6 +2,8 @@
 // the COM 2 standby frequency, and the aircraft tracked by type.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/systems/core/systems_host.h"
 
 namespace {
@@ -43,6 +45,35 @@ TEST_F(AirToAirLink, TheOwnChannelGoesOutAsTheCom2StandbyFrequency) {
     Frames(3);
     EXPECT_NEAR(A("COM STANDBY FREQUENCY:2, MHz"), 118.0, 1e-9);
     EXPECT_EQ(KeyEventValues(host(), kComStandby2).size(), 4u);  // once more, then it shows
+}
+
+// Each channel and band from the settings file, once the simulator shows
+// another value: (c + 4719) x 25 kHz, plus 3150 for Y, sent as BCD of
+// 10 kHz units and then shown.
+TEST_F(AirToAirLink, TheEncodingOfEachChannelAndBand) {
+    struct Case {
+        std::int32_t channel, bandY;
+        std::int64_t key;
+        double mhz;
+    };
+    const Case cases[] = {
+        {1, 0, 0x11800, 118.000}, {2, 0, 0x11802, 118.025},   {126, 0, 0x12112, 121.125},
+        {1, 1, 0x12115, 121.150}, {126, 1, 0x12427, 124.275},
+    };
+    for (const Case& c : cases) {
+        simhost::HostConfig config = StubConfig(dir_.Path() / std::to_string(c.channel * 2 + c.bandY));
+        std::vector<std::uint8_t> navrad(8);
+        std::memcpy(navrad.data(), &c.channel, 4);
+        std::memcpy(navrad.data() + 4, &c.bandY, 4);
+        config.configFiles = {{"NAVRAD.kpdx", navrad}};
+        Start(config, 4);
+        ASSERT_TRUE(host().Set("A:COM STANDBY FREQUENCY:2, MHz", 130.0));  // another value shown
+        Frames(2);
+        const std::vector<std::int64_t> sent = KeyEventValues(host(), kComStandby2);
+        ASSERT_FALSE(sent.empty()) << c.channel << " " << c.bandY;
+        EXPECT_EQ(sent.back(), c.key) << c.channel << " " << c.bandY;
+        EXPECT_NEAR(A("COM STANDBY FREQUENCY:2, MHz"), c.mhz, 1e-9) << c.channel << " " << c.bandY;
+    }
 }
 
 // Only the listed types, compared whole and case-sensitively, and not the
