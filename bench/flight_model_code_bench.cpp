@@ -6,6 +6,8 @@
 // that it allocates nothing.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "bench/allocation_counter.h"
@@ -53,11 +55,44 @@ const Answer kAnswers[] = {
     {"GENERAL ENG EXHAUST GAS TEMPERATURE:2", 520.0},
 };
 
-double GetSimVarValue(char, const char* name, const char*) {
-    for (const Answer& a : kAnswers)
-        if (std::strcmp(a.name, name) == 0) return a.value;
-    return 0.0;
-}
+// The answers by name in an open-addressing table, so that a read costs a
+// hash of its name and a comparison, whatever the number of answers (a
+// search through them all weighed on the figure like a quarter of the
+// frame). The hash mixes the length with the first and the last eight
+// bytes, where the names differ.
+class AnswerTable {
+public:
+    AnswerTable() {
+        for (const Answer& a : kAnswers) {
+            std::size_t i = Hash(a.name) & kMask;
+            while (slots_[i] != nullptr) i = (i + 1) & kMask;
+            slots_[i] = &a;
+        }
+    }
+    double Find(const char* name) const {
+        for (std::size_t i = Hash(name) & kMask; slots_[i] != nullptr; i = (i + 1) & kMask)
+            if (std::strcmp(slots_[i]->name, name) == 0) return slots_[i]->value;
+        return 0.0;
+    }
+
+private:
+    static constexpr std::size_t kMask = 255;  // far more slots than answers: probes stay short
+    static std::uint64_t Bytes8(const char* s, std::size_t n) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, s, n < 8 ? n : 8);
+        return v;
+    }
+    static std::size_t Hash(const char* s) {
+        const std::size_t n = std::strlen(s);
+        const std::uint64_t h = (Bytes8(s, n) * 0x9E3779B97F4A7C15ull) ^
+                                (Bytes8(s + (n > 8 ? n - 8 : 0), n) * 0xC2B2AE3D27D4EB4Full) ^ n;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    const Answer* slots_[kMask + 1] = {};
+};
+const AnswerTable kAnswerTable;
+
+double GetSimVarValue(char, const char* name, const char*) { return kAnswerTable.Find(name); }
 int SetLVarValue(const char*, const char*, double) { return 0; }
 int SetDefinition(int, double) { return 0; }
 int SetEngineVar(int, int, double) { return 0; }

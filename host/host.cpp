@@ -308,16 +308,17 @@ void Host::Impl::StopModules() {
 
 void Host::Impl::MergeJournal() {
     SimConnectJournal& j = server.Journal();
+    // Written every frame: filled in place, so that a long run allocates nothing for them.
     for (; mergedSetData_ < j.setData.size(); ++mergedSetData_) {
-        const auto& e = j.setData[mergedSetData_];
-        if (!std::isfinite(e.value)) nonFinite.Report(e.client, "A:" + e.variable + ", " + e.unit, e.value);
-        if (!setDataRule.Records(e)) continue;
-        events.Add({e.t,
-                    "simconnect_set",
-                    {{"definition", std::int64_t{e.definition}},
-                     {"variable", e.variable},
-                     {"unit", e.unit},
-                     {"value", e.value}}});
+        const auto& w = j.setData[mergedSetData_];
+        if (!std::isfinite(w.value)) nonFinite.Report(w.client, "A:" + w.variable + ", " + w.unit, w.value);
+        if (!setDataRule.Records(w)) continue;
+        Event& e = events.Begin(w.t, "simconnect_set");
+        EventLog::Put(e, 0, "definition", std::int64_t{w.definition});
+        EventLog::Put(e, 1, "variable", w.variable);
+        EventLog::Put(e, 2, "unit", w.unit);
+        EventLog::Put(e, 3, "value", w.value);
+        EventLog::Done(e, 4);
     }
     for (; mergedClientData_ < j.clientData.size(); ++mergedClientData_) {
         const auto& e = j.clientData[mergedClientData_];
@@ -419,7 +420,7 @@ void Host::ForgetRecorded() {
     Impl& h = *impl_;
     h.MergeJournal();
     h.events.Clear();
-    h.server.Journal() = SimConnectJournal{};
+    h.server.Journal().Clear();
     h.ForgetMerged();
 }
 
@@ -437,13 +438,16 @@ std::string UnboundFlightModelExports(const char* path) {
 
 PrxDataBlock* Host::Impl::DataBlock() {
     if (!flightModelLoaded) return nullptr;
+    if (dataBlock) return *dataBlock;
+    dataBlock = nullptr;
     void* handle = dlopen(flightModelFile.c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (handle == nullptr) return nullptr;
     void* address = nullptr;
     if (auto get = reinterpret_cast<mod_export::GetPRXDATAAddressFn>(dlsym(handle, "GetPRXDATAAddress")))
         get(&address);
     dlclose(handle);
-    return static_cast<PrxDataBlock*>(address);
+    dataBlock = static_cast<PrxDataBlock*>(address);
+    return *dataBlock;
 }
 
 float Host::Impl::MagneticVariation(double latitudeDeg, double longitudeDeg, double) {
@@ -464,7 +468,7 @@ const EyepointRecord* Host::Impl::Eyepoint() {
         eye.y += kEyepointY;
         eye.z += kEyepointZ;
     }
-    eyepoint = ComputeEyepoint(vars, eye);
+    eyepoint = ComputeEyepoint(vars, world.ids, eye);
     return &eyepoint;
 }
 
@@ -553,29 +557,54 @@ bool Host::Read(const std::string& variable, double* value) {
     double local = 0.0;
     double& out = value != nullptr ? *value : local;
     out = 0.0;
-    VariableRef ref;
-    if (!ParseVariableRef(variable, &ref)) return false;
-    switch (ref.kind) {
-        case 'A': return h.vars.Read(h.vars.Find(ref.name), ref.index, units::Find(ref.unit), &out);
-        case 'L': out = h.named.Get(h.named.Check(ref.name)); return true;
+    // The runner reads every recorded variable every frame: each text is
+    // parsed and its names looked up once, and found again by its address.
+    auto& slot = h.readsByAddress.At(variable.c_str());
+    if (slot.address != variable.c_str() || variable != slot.value->first) {
+        auto it = h.reads.find(variable);
+        if (it == h.reads.end()) it = h.reads.emplace(variable, h.ResolveRead(variable)).first;
+        slot = {variable.c_str(), &*it};
+    }
+    Impl::ResolvedRead& r = slot.value->second;
+    switch (r.kind) {
+        case 'A':
+            return h.vars.Read(r.var, r.index, r.unit, &out);
+        case 'L':
+            // A named variable no module has made yet reads 0 until one does.
+            if (r.var < 0) r.var = h.named.Check(r.name);
+            out = h.named.Get(r.var);
+            return true;
         case 'E': {
-            const std::int32_t unit = units::Find(ref.unit);
             double seconds = 0.0;
-            if (unit < 0 || units::Get(unit)->unitClass != UnitClass::Time ||
-                !h.clock.EnvironmentSeconds(ref.name, h.vars.Get("PLANE LONGITUDE") * 57.29577951308232, &seconds))
+            if (r.unit < 0 || units::Get(r.unit)->unitClass != UnitClass::Time ||
+                !h.clock.EnvironmentSeconds(r.name, h.vars.Get(h.world.ids.longitude) * 57.29577951308232,
+                                            &seconds))
                 return false;
-            out = units::FromCanonical(seconds, UnitClass::Time, unit);
+            out = units::FromCanonical(seconds, UnitClass::Time, r.unit);
             return true;
         }
         case 'B': {
             PrxDataBlock* block = h.DataBlock();
-            const double* field = block != nullptr ? BlockField(block, ref.name, ref.index) : nullptr;
+            const double* field = block != nullptr ? BlockField(block, r.name, r.index) : nullptr;
             if (field == nullptr) return false;
             out = *field;
             return true;
         }
         default: return false;
     }
+}
+
+Host::Impl::ResolvedRead Host::Impl::ResolveRead(const std::string& variable) const {
+    ResolvedRead r;
+    VariableRef ref;
+    if (!ParseVariableRef(variable, &ref)) return r;
+    r.kind = ref.kind;
+    r.index = ref.index;
+    r.name = ref.name;
+    if (ref.kind == 'A') r.var = vars.Find(ref.name);
+    if (ref.kind == 'L') r.var = named.Check(ref.name);
+    if (ref.kind == 'A' || ref.kind == 'E') r.unit = units::Find(ref.unit);
+    return r;
 }
 
 namespace {

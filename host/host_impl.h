@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/devices/controllers.h"
@@ -26,6 +28,7 @@
 #include "host/world/simmodules/eyepoint.h"
 #include "host/world/simmodules/sim_modules.h"
 #include "host/world/traffic/traffic.h"
+#include "host/world/vars/address_memo.h"
 #include "host/world/vars/calculator.h"
 #include "host/world/vars/named_variables.h"
 #include "host/world/vars/sim_vars.h"
@@ -124,8 +127,22 @@ struct Host::Impl final : SimFunctionSource {
     bool WindowIdle();
     void FrameTimer();
     void RunDeferredModuleCalls();
-    // The flight model's data block while ZR5B_mod is loaded, else null.
+    // The flight model's data block while ZR5B_mod is loaded, else null;
+    // looked up once per load of the module.
     PrxDataBlock* DataBlock();
+    std::optional<PrxDataBlock*> dataBlock;  // forgotten at each load and unload of ZR5B_mod
+
+    // A variable of Host::Read, parsed and looked up once.
+    struct ResolvedRead {
+        char kind = 0;          // 'A', 'L', 'E' or 'B'; 0 for a text that names nothing
+        std::int32_t var = -1;  // A: the simulation variable; L: the named variable, once it exists
+        std::int32_t index = 0;
+        std::int32_t unit = -1;  // A and E
+        std::string name;        // L, E and B
+    };
+    ResolvedRead ResolveRead(const std::string& variable) const;
+    std::unordered_map<std::string, ResolvedRead> reads;
+    AddressMemo<std::pair<const std::string, ResolvedRead>*> readsByAddress;
 
     // ---- inspection for tests ----
     std::size_t KeyEventHandlerCount() const { return keys.HandlerCount(); }

@@ -104,7 +104,11 @@ bool SoundKit::Play(void* sound, bool loop, std::int32_t volume, bool applyVolum
 bool SoundKit::SetVolume(void* sound, std::int32_t volume) {
     Sound* s = Live(sound);
     if (s == nullptr) return false;
-    s->volume = std::clamp(volume, kSilent, 0);
+    // A volume set again to what it is changes nothing a listener hears:
+    // only a change is recorded (a receiver sets its ident's every frame).
+    const std::int32_t clamped = std::clamp(volume, kSilent, 0);
+    if (clamped == s->volume) return true;
+    s->volume = clamped;
     Record(*s, "volume", true);
     return true;
 }

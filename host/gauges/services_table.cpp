@@ -137,6 +137,7 @@ void LibraryLoaded(void* c, const char* path, bool loaded) {
     const std::string name = std::filesystem::path(path).stem().string();
     if (name == "ZR5B_mod") {
         host.flightModelLoaded = loaded;
+        host.dataBlock.reset();
         if (loaded) host.flightModelProblem = UnboundFlightModelExports(path);
     }
     host.gauges.Record(name, loaded ? "load" : "unload");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "simhost/event_log.h"
 
@@ -16,7 +17,12 @@ public:
     bool Close();  // false when a write failed
 
 private:
+    void Flush();
+
     std::ofstream out_;
+    // The lines not yet handed to the file, written in blocks; the storage
+    // stays from one block to the next.
+    std::string pending_;
 };
 
 }  // namespace simhost::record

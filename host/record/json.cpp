@@ -1,5 +1,7 @@
 #include "host/record/json.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -33,19 +35,37 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
     return n;
 }
 
+// Characters that JSON writes as they are: everything printable but the
+// quote and the backslash; bytes from 0x80 on are checked as UTF-8.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7F; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+bool Plain(unsigned char c) { return kPlain[c]; }
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
+        // A run of plain characters goes in at once.
+        std::size_t plain = i;
+        while (plain < text.size() && Plain(static_cast<unsigned char>(text[plain]))) ++plain;
+        if (plain > i) {
+            out.append(text.substr(i, plain - i));
+            i = plain;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             if (std::size_t n = Utf8Length(text, i)) {
                 out.append(text.substr(i, n));
                 i += n;
             } else {
-                out += static_cast<char>(0xC0 | (c >> 6));
-                out += static_cast<char>(0x80 | (c & 0x3F));
+                const char latin1[2] = {static_cast<char>(0xC0 | (c >> 6)),
+                                        static_cast<char>(0x80 | (c & 0x3F))};
+                out.append(latin1, 2);
                 ++i;
             }
             continue;
@@ -72,14 +92,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
             case '\t':
                 out += "\\t";
                 break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\u%04x", c);
-                    out += escape;
-                } else {
-                    out += static_cast<char>(c);
-                }
+            default: {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                out += escape;
+            }
         }
         ++i;
     }
@@ -87,7 +104,10 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }
 
 void AppendJsonNumber(std::string& out, double value) {
-    out += std::isfinite(value) ? FormatShortest(value) : "null";
+    if (std::isfinite(value))
+        AppendShortest(out, value);
+    else
+        out += "null";
 }
 
 void AppendJsonValue(std::string& out, const EventValue& value) {
@@ -96,7 +116,8 @@ void AppendJsonValue(std::string& out, const EventValue& value) {
     } else if (const bool* b = std::get_if<bool>(&value)) {
         out += *b ? "true" : "false";
     } else if (const auto* i = std::get_if<std::int64_t>(&value)) {
-        out += std::to_string(*i);
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, *i).ptr);
     } else if (const double* d = std::get_if<double>(&value)) {
         AppendJsonNumber(out, *d);
     } else if (const auto* s = std::get_if<std::string>(&value)) {
@@ -112,8 +133,8 @@ void AppendJsonValue(std::string& out, const EventValue& value) {
     }
 }
 
-std::string EventJson(const Event& event) {
-    std::string out = "{\"t\":";
+void AppendEventJson(std::string& out, const Event& event) {
+    out += "{\"t\":";
     AppendJsonNumber(out, event.t);
     out += ",\"kind\":";
     AppendJsonString(out, event.kind);
@@ -124,6 +145,11 @@ std::string EventJson(const Event& event) {
         AppendJsonValue(out, value);
     }
     out += '}';
+}
+
+std::string EventJson(const Event& event) {
+    std::string out;
+    AppendEventJson(out, event);
     return out;
 }
 

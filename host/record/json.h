@@ -16,5 +16,7 @@ void AppendJsonNumber(std::string& out, double value);
 void AppendJsonValue(std::string& out, const EventValue& value);
 // One line of events.jsonl, without its line end: t, kind, then the fields.
 std::string EventJson(const Event& event);
+// The same appended to `out`.
+void AppendEventJson(std::string& out, const Event& event);
 
 }  // namespace simhost::record

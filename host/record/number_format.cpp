@@ -13,18 +13,36 @@ const char* NonFinite(double value) {
 
 }  // namespace
 
-std::string FormatFull(double value) {
-    if (!std::isfinite(value)) return NonFinite(value);
+void AppendFull(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += NonFinite(value);
+        return;
+    }
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    return std::string(buffer, result.ptr);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    out.append(buffer, result.ptr);
+}
+
+void AppendShortest(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += NonFinite(value);
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+std::string FormatFull(double value) {
+    std::string out;
+    AppendFull(out, value);
+    return out;
 }
 
 std::string FormatShortest(double value) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    std::string out;
+    AppendShortest(out, value);
+    return out;
 }
 
 }  // namespace simhost::record

@@ -10,5 +10,8 @@ namespace simhost::record {
 std::string FormatFull(double value);
 // The shortest text that reads back exactly: "0.1", "100", "1e-05".
 std::string FormatShortest(double value);
+// The same appended to a line, without a text of their own in between.
+void AppendFull(std::string& out, double value);
+void AppendShortest(std::string& out, double value);
 
 }  // namespace simhost::record

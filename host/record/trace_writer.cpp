@@ -17,6 +17,8 @@ std::string CsvField(std::string_view text) {
 bool TraceWriter::Open(const std::filesystem::path& file, const std::vector<std::string>& columns) {
     out_.open(file, std::ios::binary | std::ios::trunc);
     if (!out_) return false;
+    // Room for a row of the longest numbers, so that no row allocates.
+    line_.reserve(25 * (columns.size() + 1) + 1);
     std::string header = "t";
     for (const auto& c : columns) header += ',' + CsvField(c);
     out_ << header << '\n';
@@ -24,13 +26,14 @@ bool TraceWriter::Open(const std::filesystem::path& file, const std::vector<std:
 }
 
 void TraceWriter::Row(double t, const std::vector<double>& values) {
-    line_ = FormatFull(t);
+    line_.clear();
+    AppendFull(line_, t);
     for (double v : values) {
         line_ += ',';
-        line_ += FormatFull(v);
+        AppendFull(line_, v);
     }
     line_ += '\n';
-    out_ << line_;
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 bool TraceWriter::Close() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "host/record/events_writer.h"
@@ -40,6 +41,8 @@ std::vector<VariableRef> VariablesToCheck(const Scenario& s) {
     return vars;
 }
 
+}  // namespace
+
 // The run flies its frames itself and, while a module's modal window is
 // open, from inside that window's message loop through the host.
 class Run final : public FrameDriver {
@@ -59,7 +62,8 @@ public:
           tally_(s.expectations),
           windows_(s.expectations) {}
 
-    int Execute() {
+    // Starts the host and opens the record; the exit code when the run cannot fly.
+    std::optional<int> Begin() {
         std::string error;
         const bool started = host_.Start(&error);
         for (const char* name : kModules)
@@ -84,33 +88,31 @@ public:
         for (const auto& v : s_.record.vars) columns.push_back(v.name);
         if (!trace_.Open(options_.outDir / "trace.csv", columns))
             return Fail(options_.outDir.string() + ": cannot write trace.csv");
-
-        const auto wallStart = std::chrono::steady_clock::now();
+        wallStart_ = std::chrono::steady_clock::now();
         host_.SetFrameDriver(this);
+        return std::nullopt;
+    }
+
+    int Execute() {
+        if (const std::optional<int> failed = Begin()) return *failed;
         while (NextFrame()) {
         }
+        return End();
+    }
+
+    // The checks still due, the host stopped and the record closed: the exit code.
+    int End() {
         host_.SetFrameDriver(nullptr);
         if (frames_ == 0) {
             TakeEvents();
             Check(checks_.Rest(), 0.0);
         }
         summary_.wallSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
         progress_.Finish();
         host_.Stop();
         if (!trace_.Close()) return Fail(options_.outDir.string() + ": cannot write trace.csv");
         return Finish(summary_.checksFailed > 0 ? 1 : 0);
-    }
-
-private:
-    static HostConfig Config(const Scenario& s, const RunOptions& o, double rate) {
-        HostConfig c = s.host;
-        c.outDir = o.outDir;
-        c.rate = rate;
-        c.setDataEvery = s.record.every;
-        c.allSetData = s.record.allWrites;
-        if (!o.flightModel.empty()) c.flightModelOverride = o.flightModel;
-        return c;
     }
 
     bool NextFrame() override {
@@ -124,6 +126,17 @@ private:
         }
         host_.Frame();
         return true;
+    }
+
+private:
+    static HostConfig Config(const Scenario& s, const RunOptions& o, double rate) {
+        HostConfig c = s.host;
+        c.outDir = o.outDir;
+        c.rate = rate;
+        c.setDataEvery = s.record.every;
+        c.allSetData = s.record.allWrites;
+        if (!o.flightModel.empty()) c.flightModelOverride = o.flightModel;
+        return c;
     }
 
     void FrameEnded() override {
@@ -219,9 +232,8 @@ private:
     std::set<std::size_t> nanReported_;
     std::uint64_t nextRow_ = 0;
     std::uint64_t next_ = 0;  // the frame about to be flown
+    std::chrono::steady_clock::time_point wallStart_;
 };
-
-}  // namespace
 
 std::uint64_t FramesOf(double duration, double rate) {
     return static_cast<std::uint64_t>(std::ceil(duration * rate - 1e-6));
@@ -252,5 +264,23 @@ int RunScenario(const Scenario& scenario, const RunOptions& options, std::ostrea
     Run run(scenario, options, out, err, rate, FramesOf(duration, rate));
     return run.Execute();
 }
+
+SteppedRun::SteppedRun(const Scenario& scenario, const RunOptions& options, std::ostream& out,
+                       std::ostream& err) {
+    const double rate = options.rate.value_or(scenario.run.rate);
+    run_ = std::make_unique<Run>(scenario, options, out, err, rate,
+                                 FramesOf(options.duration.value_or(scenario.run.duration), rate));
+}
+
+SteppedRun::~SteppedRun() = default;
+
+bool SteppedRun::Begin() {
+    failed_ = run_->Begin();
+    return !failed_;
+}
+
+bool SteppedRun::Frame() { return run_->NextFrame(); }
+
+int SteppedRun::End() { return failed_ ? *failed_ : run_->End(); }
 
 }  // namespace simhost::scenario

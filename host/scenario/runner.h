@@ -1,7 +1,9 @@
 // Flying a scenario in the host and writing the run's record into DIR.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -24,5 +26,28 @@ int RunScenario(const Scenario& scenario, const RunOptions& options, std::ostrea
 
 // Frames of a run: enough that frames x dt covers the duration.
 std::uint64_t FramesOf(double duration, double rate);
+
+class Run;
+
+// A run its caller flies one frame at a time, recorded and checked as
+// RunScenario does it (the benchmarks time its frames). The rate and the
+// duration must be sound and the output folder must exist.
+class SteppedRun {
+public:
+    SteppedRun(const Scenario& scenario, const RunOptions& options, std::ostream& out, std::ostream& err);
+    ~SteppedRun();
+    SteppedRun(const SteppedRun&) = delete;
+    SteppedRun& operator=(const SteppedRun&) = delete;
+    // Starts the host and opens the record; false when the run cannot fly.
+    bool Begin();
+    // The next frame; false (and no frame) once the duration is flown.
+    bool Frame();
+    // Stops the host and closes the record: the exit code RunScenario gives.
+    int End();
+
+private:
+    std::unique_ptr<Run> run_;
+    std::optional<int> failed_;
+};
 
 }  // namespace simhost::scenario

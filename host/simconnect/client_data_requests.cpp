@@ -97,14 +97,13 @@ bool SimConnectServer::WriteClientDataOutside(const std::string& area, std::uint
 
 namespace sc {
 
-Bytes ExtractClientData(const Bytes& area, const std::vector<ClientDataEntry>& entries) {
-    Bytes out;
+void ExtractClientData(const Bytes& area, const std::vector<ClientDataEntry>& entries, Bytes* out) {
+    out->clear();
     for (const ClientDataEntry& e : entries)
         for (std::uint32_t i = 0; i < e.size; ++i) {
             const std::size_t at = std::size_t{e.offset} + i;
-            out.push_back(at < area.size() ? area[at] : 0);
+            out->push_back(at < area.size() ? area[at] : 0);
         }
-    return out;
 }
 
 namespace {
@@ -118,8 +117,9 @@ bool Overlaps(const std::vector<ClientDataEntry>& a, const std::vector<ClientDat
     return false;
 }
 
-Message ClientDataMessage(std::uint32_t requestId, const ClientDataRequest& r, const Bytes& data) {
-    return DataMessage(simconnect::RECV_ID_CLIENT_DATA, requestId, 0, r.defineId, r.flags, 1, 1, data);
+void FillClientDataMessage(Message& m, std::uint32_t requestId, const ClientDataRequest& r,
+                           const Bytes& data) {
+    FillDataMessage(m, simconnect::RECV_ID_CLIENT_DATA, requestId, 0, r.defineId, r.flags, 1, 1, data);
 }
 
 }  // namespace
@@ -130,18 +130,21 @@ void NotifyClientDataWrite(ServerState& s, const std::string& area, const Bytes&
     for (auto& c : s.connections)
         for (const auto& [requestId, r] : c->clientRequests) {
             if (r.area != area || r.period != ClientDataPeriod::ON_SET) continue;
-            Bytes now = ExtractClientData(after, r.entries);
-            const bool due = (r.flags & simconnect::CLIENT_DATA_REQUEST_FLAG_CHANGED)
-                                 ? now != ExtractClientData(before, r.entries)
-                                 : Overlaps(r.entries, written);
-            if (due) c->queue.push_back(ClientDataMessage(requestId, r, now));
+            Bytes now;
+            ExtractClientData(after, r.entries, &now);
+            bool due = Overlaps(r.entries, written);
+            if (r.flags & simconnect::CLIENT_DATA_REQUEST_FLAG_CHANGED) {
+                Bytes then;
+                ExtractClientData(before, r.entries, &then);
+                due = now != then;
+            }
+            if (due) FillClientDataMessage(c->queue.emplace_back(), requestId, r, now);
         }
 }
 
 // ONCE and VISUAL_FRAME requests (the latter with CHANGED only when the
 // bytes differ from the last delivery), for areas that exist.
-std::vector<Message> DueClientData(ServerState& s, Connection& c, std::uint64_t serial) {
-    std::vector<Message> out;
+void DueClientData(ServerState& s, Connection& c, std::uint64_t serial, Messages* out) {
     for (auto it = c.clientRequests.begin(); it != c.clientRequests.end();) {
         ClientDataRequest& r = it->second;
         auto area = s.areas.find(r.area);
@@ -151,12 +154,11 @@ std::vector<Message> DueClientData(ServerState& s, Connection& c, std::uint64_t 
             ++it;
             continue;
         }
-        Bytes data = ExtractClientData(area->second.bytes, r.entries);
+        ExtractClientData(area->second.bytes, r.entries, &s.packed);
         const bool changedOnly = !once && (r.flags & simconnect::CLIENT_DATA_REQUEST_FLAG_CHANGED);
-        if (r.history.Take(data, changedOnly)) out.push_back(ClientDataMessage(it->first, r, data));
+        if (r.history.Take(s.packed, changedOnly)) FillClientDataMessage(out->Next(), it->first, r, s.packed);
         it = once ? c.clientRequests.erase(it) : std::next(it);
     }
-    return out;
 }
 
 }  // namespace sc

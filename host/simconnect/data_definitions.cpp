@@ -66,17 +66,19 @@ std::size_t DataTypeSize(DataType type) {
     }
 }
 
-Bytes PackDefinition(SimConnectWorld& world, std::uint32_t objectId, const std::vector<DataEntry>& entries) {
+void PackDefinition(SimConnectWorld& world, std::uint32_t objectId, const std::vector<DataEntry>& entries,
+                    Bytes* packed) {
     std::size_t total = 0;
     for (const DataEntry& e : entries) total += DataTypeSize(e.type);
-    Bytes out(total, 0);
+    Bytes& out = *packed;
+    out.assign(total, 0);
     std::size_t at = 0;
     for (const DataEntry& e : entries) {
         const std::size_t size = DataTypeSize(e.type);
         double v = 0.0;
         const bool numeric = e.type == DataType::INT32 || e.type == DataType::INT64 ||
                              e.type == DataType::FLOAT32 || e.type == DataType::FLOAT64;
-        if (numeric && !world.ReadVariable(objectId, e.datum, e.unit, &v)) v = 0.0;
+        if (numeric && !world.ReadVariable(objectId, e.key, &v)) v = 0.0;
         switch (e.type) {
             case DataType::INT32:
                 Put(out, at, Saturate<std::int32_t>(v));
@@ -92,21 +94,20 @@ Bytes PackDefinition(SimConnectWorld& world, std::uint32_t objectId, const std::
                 break;
             case DataType::LATLONALT: {
                 simconnect::LatLonAlt lla{};
-                if (!world.ReadLatLonAlt(objectId, e.datum, &lla)) lla = {};
+                if (!world.ReadLatLonAlt(objectId, e.key, &lla)) lla = {};
                 Put(out, at, lla);
                 break;
             }
             default: {
                 // Strings: zero-padded, cut to leave room for the terminating zero.
-                std::string text;
-                if (!world.ReadString(objectId, e.datum, &text)) text.clear();
+                thread_local std::string text;
+                if (!world.ReadString(objectId, e.key, &text)) text.clear();
                 std::memcpy(out.data() + at, text.data(), std::min(text.size(), size - 1));
                 break;
             }
         }
         at += size;
     }
-    return out;
 }
 
 }  // namespace sc
@@ -117,7 +118,9 @@ HRESULT SimConnectServer::AddToDataDefinition(simconnect::HANDLE handle, std::ui
     sc::Connection* c = impl_->Find(handle);
     if (c == nullptr || datumName == nullptr || datumName[0] == '\0' || sc::DataTypeSize(type) == 0)
         return kFail;
-    c->definitions[defineId].push_back({datumName, unitsName != nullptr ? unitsName : "", type});
+    sc::DataEntry entry{datumName, unitsName != nullptr ? unitsName : "", type, {}};
+    entry.key = impl_->world.Resolve(entry.datum, entry.unit);
+    c->definitions[defineId].push_back(std::move(entry));
     return kOk;
 }
 

@@ -14,13 +14,12 @@ Message EventMessage(std::uint32_t groupId, std::uint32_t eventId, std::uint32_t
     return m;
 }
 
-Message DataMessage(simconnect::RecvId id, std::uint32_t requestId, std::uint32_t objectId,
-                    std::uint32_t defineId, std::uint32_t flags, std::uint32_t entryNumber,
-                    std::uint32_t outOf, const Bytes& data) {
+void FillDataMessage(Message& m, simconnect::RecvId id, std::uint32_t requestId, std::uint32_t objectId,
+                     std::uint32_t defineId, std::uint32_t flags, std::uint32_t entryNumber,
+                     std::uint32_t outOf, const Bytes& data) {
     // The size counts the header and the data only; the block behind it is
     // at least the whole struct, so reading its fields is always safe.
-    Message m =
-        Message::Make<simconnect::RecvSimObjectData>(id, simconnect::kSimObjectDataHeader + data.size());
+    m.Reset<simconnect::RecvSimObjectData>(id, simconnect::kSimObjectDataHeader + data.size());
     auto* d = m.As<simconnect::RecvSimObjectData>();
     d->requestId = requestId;
     d->objectId = objectId;
@@ -32,7 +31,6 @@ Message DataMessage(simconnect::RecvId id, std::uint32_t requestId, std::uint32_
     if (!data.empty())
         std::memcpy(reinterpret_cast<std::byte*>(d) + simconnect::kSimObjectDataHeader, data.data(),
                     data.size());
-    return m;
 }
 
 }  // namespace simhost::sc

@@ -48,23 +48,23 @@ HRESULT SimConnectServer::RequestDataOnSimObjectType(simconnect::HANDLE handle, 
 
 namespace sc {
 
-std::vector<Message> DueTypeData(ServerState& s, Connection& c, std::uint64_t serial) {
+void DueTypeData(ServerState& s, Connection& c, std::uint64_t serial, Messages* out) {
     std::vector<TypeRequest> due;
     std::erase_if(c.typeRequests, [&](const TypeRequest& r) {
         if (r.madeAt >= serial) return false;
         due.push_back(r);
         return true;
     });
-    std::vector<Message> out;
     for (const TypeRequest& r : due) {
         const std::vector<DataEntry>& entries = c.definitions[r.defineId];
         const std::vector<std::uint32_t> objects = s.world.ObjectsWithin(r.radiusMeters, r.type);
         const auto n = static_cast<std::uint32_t>(objects.size());
-        for (std::uint32_t i = 0; i < n; ++i)
-            out.push_back(DataMessage(simconnect::RECV_ID_SIMOBJECT_DATA_BYTYPE, r.requestId, objects[i],
-                                      r.defineId, 0, i + 1, n, PackDefinition(s.world, objects[i], entries)));
+        for (std::uint32_t i = 0; i < n; ++i) {
+            PackDefinition(s.world, objects[i], entries, &s.packed);
+            FillDataMessage(out->Next(), simconnect::RECV_ID_SIMOBJECT_DATA_BYTYPE, r.requestId, objects[i],
+                            r.defineId, 0, i + 1, n, s.packed);
+        }
     }
-    return out;
 }
 
 namespace {
@@ -84,8 +84,7 @@ bool SecondDue(ObjectRequest& r, double now) {
 
 }  // namespace
 
-std::vector<Message> DueObjectData(ServerState& s, Connection& c, std::uint64_t serial, bool simPhase) {
-    std::vector<Message> out;
+void DueObjectData(ServerState& s, Connection& c, std::uint64_t serial, bool simPhase, Messages* out) {
     for (auto it = c.objectRequests.begin(); it != c.objectRequests.end();) {
         const std::uint32_t requestId = it->first;
         ObjectRequest& r = it->second;
@@ -96,16 +95,15 @@ std::vector<Message> DueObjectData(ServerState& s, Connection& c, std::uint64_t 
         }
         // An object that is gone delivers nothing; the user aircraft is always there.
         if (r.objectId == simconnect::OBJECT_ID_USER || s.world.ObjectExists(r.objectId)) {
-            Bytes data = PackDefinition(s.world, r.objectId, c.definitions[r.defineId]);
+            PackDefinition(s.world, r.objectId, c.definitions[r.defineId], &s.packed);
             const bool changedOnly =
                 r.period != Period::ONCE && (r.flags & simconnect::DATA_REQUEST_FLAG_CHANGED);
-            if (r.history.Take(data, changedOnly))
-                out.push_back(DataMessage(simconnect::RECV_ID_SIMOBJECT_DATA, requestId, r.objectId,
-                                          r.defineId, r.flags, 1, 1, data));
+            if (r.history.Take(s.packed, changedOnly))
+                FillDataMessage(out->Next(), simconnect::RECV_ID_SIMOBJECT_DATA, requestId, r.objectId,
+                                r.defineId, r.flags, 1, 1, s.packed);
         }
         it = r.period == Period::ONCE ? c.objectRequests.erase(it) : std::next(it);
     }
-    return out;
 }
 
 }  // namespace sc

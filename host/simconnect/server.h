@@ -29,6 +29,7 @@
 
 #include "host/simconnect/world_port.h"
 #include "platform/simconnect.h"
+#include "simhost/recycled_list.h"
 
 namespace simhost {
 
@@ -65,7 +66,7 @@ struct SimConnectJournal {
         std::uint32_t id;
         std::string action;  // "add", "remove", "pick"
     };
-    std::vector<SetData> setData;
+    RecycledList<SetData> setData;  // written every frame: its entries are filled in place
     std::vector<ClientData> clientData;
     std::vector<Text> texts;
     std::vector<Menu> menus;
@@ -92,6 +93,16 @@ struct SimConnectJournal {
         std::uint32_t flags;
     };
     std::vector<Request> requests;
+
+    // Forgets every entry (a long run's record lives on disk, not here).
+    void Clear() {
+        setData.Clear();
+        clientData.clear();
+        texts.clear();
+        menus.clear();
+        systemStates.clear();
+        requests.clear();
+    }
 };
 
 class SimConnectServer {

@@ -19,6 +19,7 @@
 #include "host/simconnect/server.h"
 #include "host/simconnect/world_port.h"
 #include "platform/simconnect.h"
+#include "simhost/recycled_list.h"
 
 namespace simhost::sc {
 
@@ -31,13 +32,19 @@ public:
     template <class T>
     static Message Make(simconnect::RecvId id, std::size_t size = sizeof(T)) {
         Message m;
-        m.storage_.resize((std::max(size, sizeof(T)) + sizeof(Block) - 1) / sizeof(Block));
-        T* t = new (m.storage_.data()) T{};
+        m.Reset<T>(id, size);
+        return m;
+    }
+    // Makes this a new message in place, reusing its storage: what is due
+    // every frame is built in messages kept from frame to frame.
+    template <class T>
+    void Reset(simconnect::RecvId id, std::size_t size = sizeof(T)) {
+        storage_.assign((std::max(size, sizeof(T)) + sizeof(Block) - 1) / sizeof(Block), Block{});
+        T* t = new (storage_.data()) T{};
         t->size = static_cast<std::uint32_t>(size);
         t->version = 1;
         t->id = id;
-        m.size_ = t->size;
-        return m;
+        size_ = t->size;
     }
     template <class T>
     T* As() {
@@ -55,22 +62,28 @@ private:
     std::uint32_t size_ = 0;
 };
 
+using Messages = RecycledList<Message>;
+
 Message EventMessage(std::uint32_t groupId, std::uint32_t eventId, std::uint32_t data);
-// SIMOBJECT_DATA, SIMOBJECT_DATA_BYTYPE and CLIENT_DATA.
-Message DataMessage(simconnect::RecvId id, std::uint32_t requestId, std::uint32_t objectId,
-                    std::uint32_t defineId, std::uint32_t flags, std::uint32_t entryNumber,
-                    std::uint32_t outOf, const Bytes& data);
+// SIMOBJECT_DATA, SIMOBJECT_DATA_BYTYPE and CLIENT_DATA, made in place.
+void FillDataMessage(Message& m, simconnect::RecvId id, std::uint32_t requestId, std::uint32_t objectId,
+                     std::uint32_t defineId, std::uint32_t flags, std::uint32_t entryNumber,
+                     std::uint32_t outOf, const Bytes& data);
 
 // ---- data definitions and object requests ----
 struct DataEntry {
     std::string datum;
     std::string unit;
     simconnect::DataType type;
+    SimConnectWorld::VariableKey key;  // the world's resolution of datum and unit
 };
 // Bytes an entry of the type takes in a data block; 0 for a type this
 // server does not pack.
 std::size_t DataTypeSize(simconnect::DataType type);
-Bytes PackDefinition(SimConnectWorld& world, std::uint32_t objectId, const std::vector<DataEntry>& entries);
+// The data block of a definition for an object, into `out` (whose storage
+// is reused from one frame to the next).
+void PackDefinition(SimConnectWorld& world, std::uint32_t objectId, const std::vector<DataEntry>& entries,
+                    Bytes* out);
 
 // The repeat rule a data request shares with a client-data request: with
 // CHANGED, only data that differs from the last delivery is sent again.
@@ -170,9 +183,12 @@ struct MenuItem {
 // has come. A procedure that runs a modal loop suspends it; the next
 // Dispatch, from inside that loop, first delivers the rest of it.
 struct DispatchPass {
-    std::uint64_t serial;
-    bool simFrame;
-    std::vector<std::pair<Connection*, std::vector<Message>>> batch;
+    std::uint64_t serial = 0;
+    bool simFrame = false;
+    // The connections it serves with the messages it took from each. The
+    // server keeps a pass for each depth of nesting from one Dispatch to the
+    // next, so that a frame allocates nothing for it.
+    RecycledList<std::pair<Connection*, Messages>> batch;
     std::size_t next = 0;
 };
 
@@ -197,6 +213,15 @@ struct ServerState {
     std::uint32_t dialogMode = 0;
     bool dialogModeRefused = false;  // SetSystemState("DialogMode") leaves it at 0
     SimConnectJournal journal;
+    // Kept from frame to frame so that a frame allocates nothing: a pass
+    // for each depth of Dispatches under way, the lists the data due in one
+    // phase is built in (one for each delivery under way, so that a Dispatch
+    // from inside a procedure never refills one still being delivered), and
+    // the bytes of one data block.
+    std::vector<std::unique_ptr<DispatchPass>> passPool;
+    std::vector<std::unique_ptr<Messages>> dueLists;
+    std::size_t duesInUse = 0;
+    Bytes packed;
 
     // The open connection of a handle; null for null, closed or foreign ones.
     Connection* Find(simconnect::HANDLE handle) const;
@@ -229,13 +254,13 @@ void RemoveMenuItemsOf(ServerState& s, const Connection& owner);
 // `written` holds (offset, size) of the bytes written into the area.
 void NotifyClientDataWrite(ServerState& s, const std::string& area, const Bytes& before,
                            const std::vector<ClientDataEntry>& written);
-// The requested bytes of an area, zero beyond its end.
-Bytes ExtractClientData(const Bytes& area, const std::vector<ClientDataEntry>& entries);
+// The requested bytes of an area, zero beyond its end, into `out`.
+void ExtractClientData(const Bytes& area, const std::vector<ClientDataEntry>& entries, Bytes* out);
 
-// Messages due for a connection at a Dispatch, by phase.
-std::vector<Message> DueTypeData(ServerState& s, Connection& c, std::uint64_t serial);
-std::vector<Message> DueObjectData(ServerState& s, Connection& c, std::uint64_t serial, bool simPhase);
-std::vector<Message> DueClientData(ServerState& s, Connection& c, std::uint64_t serial);
+// Messages due for a connection at a Dispatch, by phase, added to `out`.
+void DueTypeData(ServerState& s, Connection& c, std::uint64_t serial, Messages* out);
+void DueObjectData(ServerState& s, Connection& c, std::uint64_t serial, bool simPhase, Messages* out);
+void DueClientData(ServerState& s, Connection& c, std::uint64_t serial, Messages* out);
 
 }  // namespace simhost::sc
 

@@ -30,9 +30,16 @@ HRESULT SimConnectServer::SetDataOnSimObject(simconnect::HANDLE handle, std::uin
         if (e.type == simconnect::DataType::FLOAT64) {
             double value;
             std::memcpy(&value, bytes + at, sizeof(value));
-            const bool applied = s.world.WriteVariable(objectId, e.datum, e.unit, value);
-            s.journal.setData.push_back(
-                {s.world.SimTime(), c->name, defineId, e.datum, e.unit, value, applied});
+            const bool applied = s.world.WriteVariable(objectId, e.key, value);
+            // Written every frame: the entry is filled in place, reusing its strings' storage.
+            SimConnectJournal::SetData& w = s.journal.setData.Next();
+            w.t = s.world.SimTime();
+            w.client = c->name;
+            w.definition = defineId;
+            w.variable = e.datum;
+            w.unit = e.unit;
+            w.value = value;
+            w.applied = applied;
         }
         at += size;
     }

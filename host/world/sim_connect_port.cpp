@@ -5,60 +5,59 @@
 
 namespace simhost {
 
-bool SimConnectPort::Resolve(const std::string& datum, std::int32_t* var, std::int32_t* index) const {
-    std::string name;
-    if (!SplitIndex(datum, &name, index)) return false;
-    *var = vars_.Find(name);
-    return vars_.HasIndex(*var, *index);
+SimConnectWorld::VariableKey SimConnectPort::Resolve(const std::string& datum, const std::string& unit) {
+    VariableKey key;
+    std::string_view name;
+    if (SplitIndex(datum, &name, &key.index)) key.var = vars_.Find(name);
+    key.unit = units::Find(unit);
+    return key;
+}
+
+const SimVarDef* SimConnectPort::Known(const VariableKey& key) const {
+    return vars_.HasIndex(key.var, key.index) ? vars_.Def(key.var) : nullptr;
 }
 
 // Traffic objects answer in the catalogue's units like the user aircraft.
-bool SimConnectPort::ReadTrafficVariable(std::uint32_t objectId, const std::string& datum,
-                                         const std::string& unit, double* value) const {
-    std::int32_t var = -1, index = 0;
-    if (!Resolve(datum, &var, &index)) return false;
-    const SimVarDef* def = vars_.Def(var);
-    const std::int32_t unitEnum = units::Find(unit);
+bool SimConnectPort::ReadTrafficVariable(std::uint32_t objectId, const VariableKey& key,
+                                         double* value) const {
+    const SimVarDef* def = Known(key);
     double canonical = 0.0;
-    if (def->unitClass == UnitClass::String || def->unitClass == UnitClass::LatLonAlt ||
-        !units::Compatible(def->unitClass, unitEnum) ||
-        !traffic_.Read(objectId, def->name, index, &canonical))
+    if (def == nullptr || def->unitClass == UnitClass::String || def->unitClass == UnitClass::LatLonAlt ||
+        !units::Compatible(def->unitClass, key.unit) ||
+        !traffic_.Read(objectId, def->name, key.index, &canonical))
         return false;
-    *value = units::FromCanonical(canonical, def->unitClass, unitEnum);
+    *value = units::FromCanonical(canonical, def->unitClass, key.unit);
     return true;
 }
 
-bool SimConnectPort::ReadVariable(std::uint32_t objectId, const std::string& datum, const std::string& unit,
-                                  double* value) {
+bool SimConnectPort::ReadVariable(std::uint32_t objectId, const VariableKey& key, double* value) {
     *value = 0.0;
-    if (objectId != 0) return ReadTrafficVariable(objectId, datum, unit, value);
-    std::int32_t var = -1, index = 0;
-    return Resolve(datum, &var, &index) && vars_.Read(var, index, units::Find(unit), value);
+    if (objectId != 0) return ReadTrafficVariable(objectId, key, value);
+    return Known(key) != nullptr && vars_.Read(key.var, key.index, key.unit, value);
 }
 
-bool SimConnectPort::ReadString(std::uint32_t objectId, const std::string& datum, std::string* value) {
-    std::int32_t var = -1, index = 0;
-    if (!Resolve(datum, &var, &index) || vars_.Def(var)->unitClass != UnitClass::String) return false;
-    if (objectId != 0) return traffic_.ReadString(objectId, vars_.Def(var)->name, index, value);
-    *value = vars_.GetString(var, index);
+bool SimConnectPort::ReadString(std::uint32_t objectId, const VariableKey& key, std::string* value) {
+    const SimVarDef* def = Known(key);
+    if (def == nullptr || def->unitClass != UnitClass::String) return false;
+    if (objectId != 0) return traffic_.ReadString(objectId, def->name, key.index, value);
+    *value = vars_.GetString(key.var, key.index);
     return true;
 }
 
 // Positions of traffic objects are not served: no request of the add-on asks for one.
-bool SimConnectPort::ReadLatLonAlt(std::uint32_t objectId, const std::string& datum, simconnect::LatLonAlt* value) {
-    std::int32_t var = -1, index = 0;
-    if (objectId != 0 || !Resolve(datum, &var, &index) || vars_.Def(var)->unitClass != UnitClass::LatLonAlt)
-        return false;
-    *value = vars_.GetLatLonAlt(var, index);
+bool SimConnectPort::ReadLatLonAlt(std::uint32_t objectId, const VariableKey& key,
+                                   simconnect::LatLonAlt* value) {
+    const SimVarDef* def = Known(key);
+    if (objectId != 0 || def == nullptr || def->unitClass != UnitClass::LatLonAlt) return false;
+    *value = vars_.GetLatLonAlt(key.var, key.index);
     return true;
 }
 
 // Only the user aircraft takes writes.
-bool SimConnectPort::WriteVariable(std::uint32_t objectId, const std::string& datum, const std::string& unit,
-                                   double value) {
-    std::int32_t var = -1, index = 0;
-    if (objectId != 0 || !Resolve(datum, &var, &index) || !vars_.Def(var)->settable) return false;
-    return vars_.Write(var, index, units::Find(unit), value);
+bool SimConnectPort::WriteVariable(std::uint32_t objectId, const VariableKey& key, double value) {
+    const SimVarDef* def = Known(key);
+    if (objectId != 0 || def == nullptr || !def->settable) return false;
+    return vars_.Write(key.var, key.index, key.unit, value);
 }
 
 bool SimConnectPort::KnowsSimEvent(const std::string& name) { return key_events::FindByName(name) != nullptr; }

@@ -20,12 +20,12 @@ public:
     SimConnectPort(SimVars& vars, KeyEvents& keys, Traffic& traffic, std::function<double()> now)
         : vars_(vars), keys_(keys), traffic_(traffic), now_(std::move(now)) {}
 
-    bool ReadVariable(std::uint32_t objectId, const std::string& datum, const std::string& unit,
-                      double* value) override;
-    bool ReadString(std::uint32_t objectId, const std::string& datum, std::string* value) override;
-    bool ReadLatLonAlt(std::uint32_t objectId, const std::string& datum, simconnect::LatLonAlt* value) override;
-    bool WriteVariable(std::uint32_t objectId, const std::string& datum, const std::string& unit,
-                       double value) override;
+    // The variable and index of the datum and the unit's enum (-1 for what is unknown).
+    VariableKey Resolve(const std::string& datum, const std::string& unit) override;
+    bool ReadVariable(std::uint32_t objectId, const VariableKey& key, double* value) override;
+    bool ReadString(std::uint32_t objectId, const VariableKey& key, std::string* value) override;
+    bool ReadLatLonAlt(std::uint32_t objectId, const VariableKey& key, simconnect::LatLonAlt* value) override;
+    bool WriteVariable(std::uint32_t objectId, const VariableKey& key, double value) override;
     bool KnowsSimEvent(const std::string& name) override;
     void ApplySimEvent(const std::string& name, std::uint32_t value) override;
     void KeyReachedSimulator(const std::string& keyText, bool down) override;
@@ -42,11 +42,10 @@ public:
     const std::vector<Key>& KeysReachedSimulator() const { return keysReached_; }
 
 private:
-    // The variable and index of a datum, or false.
-    bool Resolve(const std::string& datum, std::int32_t* var, std::int32_t* index) const;
+    // The key's variable when it has the key's index, else null.
+    const SimVarDef* Known(const VariableKey& key) const;
     // A numeric variable of a traffic object in a unit.
-    bool ReadTrafficVariable(std::uint32_t objectId, const std::string& datum, const std::string& unit,
-                             double* value) const;
+    bool ReadTrafficVariable(std::uint32_t objectId, const VariableKey& key, double* value) const;
 
     SimVars& vars_;
     KeyEvents& keys_;

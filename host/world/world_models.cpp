@@ -141,6 +141,7 @@ void AdvanceWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env
     in.attitude = motion.attitude;
     in.velocity = FrdFromSimBody(GetVec(vars, ids.velocityBody));
     in.rates = FrdRatesFromSim(GetVec(vars, ids.rotationVelocityBody));
+    if (dt > 0.0 && motion.hasVelocity) in.velocityRate = (1.0 / dt) * (in.velocity - motion.velocity);
     in.heightM = vars.Get(ids.altitude) - world.fieldElevationM;
     in.massKg = vars.Get(ids.totalWeight);
     for (int i = 0; i < 4; ++i) in.inertia[i] = vars.Get(ids.moi[i]) * kSlugFt2;
@@ -165,13 +166,15 @@ void AdvanceWorld(WorldModels& world, SimVars& vars, const WorldEnvironment& env
         SetVec(vars, ids.velocityBody, SimBodyFromFrd(ground.velocity));
         SetVec(vars, ids.rotationVelocityBody, SimRatesFromFrd(ground.rates));
     }
+    motion.velocity = FrdFromSimBody(GetVec(vars, ids.velocityBody));
+    motion.hasVelocity = true;
     vars.Set(ids.simOnGround, 0, ground.onGround ? 1.0 : 0.0);
     vars.Set(ids.altAboveGround, 0, in.heightM);
     PublishGearContact(vars, ids, world.aircraft, ground, dt);
     PublishMotion(motion, vars, ids, ground.acceleration);
-    UpdateAtmosphere(vars, env);
-    UpdateMagneticHeading(vars);
-    UpdateNavRadios(world.navaids, vars);
+    UpdateAtmosphere(vars, ids, env);
+    UpdateMagneticHeading(vars, ids);
+    UpdateNavRadios(world.navaids, vars, ids);
 }
 
 }  // namespace simhost

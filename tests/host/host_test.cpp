@@ -128,13 +128,15 @@ TEST(Host, VariablesByScenarioNames) {
 
     // A pinned variable holds against a client's write, which is still taken.
     ASSERT_TRUE(host.Pin("A:TURB ENG CORRECTED N2:1, percent", 100.0));
-    EXPECT_TRUE(host.impl().port.WriteVariable(0, "TURB ENG CORRECTED N2:1", "percent", 20.0));
+    EXPECT_TRUE(host.impl().port.WriteVariable(
+        0, host.impl().port.Resolve("TURB ENG CORRECTED N2:1", "percent"), 20.0));
     EXPECT_NEAR(Value(host, "A:TURB ENG CORRECTED N2:1, percent"), 100.0, 1e-12);
     ASSERT_TRUE(host.Unpin("A:TURB ENG CORRECTED N2:1, percent"));
-    host.impl().port.WriteVariable(0, "TURB ENG CORRECTED N2:1", "percent", 20.0);
+    host.impl().port.WriteVariable(0, host.impl().port.Resolve("TURB ENG CORRECTED N2:1", "percent"), 20.0);
     EXPECT_NEAR(Value(host, "A:TURB ENG CORRECTED N2:1, percent"), 20.0, 1e-12);
     // Clients may not write what the simulator keeps to itself.
-    EXPECT_FALSE(host.impl().port.WriteVariable(0, "AMBIENT PRESSURE", "pascal", 1.0));
+    EXPECT_FALSE(
+        host.impl().port.WriteVariable(0, host.impl().port.Resolve("AMBIENT PRESSURE", "pascal"), 1.0));
 
     double v = 0.0;
     EXPECT_FALSE(host.Read("A:NO SUCH VARIABLE, feet", &v));

@@ -52,6 +52,7 @@ TEST_F(SoundKitTest, VolumesAndTheRecord) {
     EXPECT_EQ(kit.Sounds()[0]->volume, 0);
     kit.SetVolume(s, -20000);
     EXPECT_EQ(kit.Sounds()[0]->volume, -10000);
+    kit.SetVolume(s, -10000);  // no change: not recorded
     kit.Release(s);
     EXPECT_FALSE(kit.IsPlaying(s));
     EXPECT_FALSE(kit.Play(s, false, 0, true));  // released

@@ -30,7 +30,7 @@ inline double Var(Host& host, const std::string& variable) {
 
 // A client's write through SimConnect, as a module's data definition makes it.
 inline void ClientWrite(Host& host, const std::string& datum, const std::string& unit, double value) {
-    EXPECT_TRUE(host.impl().port.WriteVariable(0, datum, unit, value)) << datum;
+    EXPECT_TRUE(host.impl().port.WriteVariable(0, host.impl().port.Resolve(datum, unit), value)) << datum;
 }
 
 inline HostConfig FixtureConfig(const std::filesystem::path& out) {

@@ -69,9 +69,11 @@ TEST_F(Flights, TheDefaultFlightTakesOffClimbsLevelsOffAndTurns) {
     EXPECT_LT(std::fabs(f.At(kBank, 150.0)), 15.0);
     EXPECT_NEAR(f.At(kHeading, 99.5), 181.0, 2.0);
     EXPECT_GT(f.At(kHeading, 120.0), 210.0);
-    // A flight within the aircraft's envelope throughout.
-    EXPECT_LT(f.Max(kGForce, 0.0, 150.0), 4.0);
-    EXPECT_GT(f.Min(kGForce, 0.0, 150.0), -0.5);
+    // A flight within the aircraft's envelope throughout; the lift-off pulls
+    // little more than 1 g, the push-over at the level-off down to a third.
+    EXPECT_LT(f.Max(kGForce, 0.0, 150.0), 2.0);
+    EXPECT_LT(f.Max(kGForce, 22.0, 26.0), 1.3);
+    EXPECT_GT(f.Min(kGForce, 0.0, 150.0), 0.2);
     EXPECT_LT(f.Max(kAirspeed, 0.0, 150.0), 350.0);
     for (const char* rpm : {"B:engineRpm[0]", "B:engineRpm[1]"}) {
         EXPECT_GT(f.Min(rpm, 0.5, 150.0), 50.0) << rpm;
@@ -99,9 +101,10 @@ TEST_F(Flights, AnAirborneStartTrimsItselfAndFliesOnForAMinute) {
 TEST_F(Flights, AStickPullPitchesUpAndTheReleaseReturnsToADampedFlight) {
     const Flight f = Fly("stick_pull");
     const double alphaBefore = f.At(kAlpha, 9.5), pitchBefore = f.At(kPitch, 9.5);
-    // Nose up during the pull, with the load factor.
+    // Nose up during the pull, with the load factor: about 2 g.
     EXPECT_LT(f.Min(kPitchRate, 10.0, 12.0), -4.0);
     EXPECT_GT(f.Max(kGForce, 10.0, 12.0), 2.0);
+    EXPECT_LT(f.Max(kGForce, 10.0, 12.0), 2.5);
     EXPECT_LT(f.At(kPitch, 12.0), pitchBefore - 5.0);
     EXPECT_GT(f.Max(kAlpha, 10.0, 12.0), alphaBefore + 2.0);
     // Released: back to the trimmed angle of attack, the pitch rate dying out.
@@ -125,6 +128,41 @@ TEST_F(Flights, ARollInputRollsRightAndStopsWhenTheStickCentres) {
     EXPECT_GT(f.Min(kBank, 12.0, 30.0), -40.0);
     const std::vector<double> heading = f.Column(kHeading);
     for (std::size_t i = f.RowAt(11.5); i < heading.size(); ++i) EXPECT_GT(heading[i], heading[i - 1]) << i;
+}
+
+// The gauge modules restarted in flight at 20 s: the flight-model module,
+// loaded afresh, takes the flight up where it was (the systems module's
+// airborne start trims it level at the speed it flies) instead of starting
+// from rest in an atmosphere of nothing.
+TEST_F(Flights, ARestartInFlightFliesOnWithoutAJump) {
+    const Flight f = Fly("restart_in_flight");
+    const std::vector<double> speed = f.Column(kAirspeed), altitude = f.Column(kAltitude);
+    for (std::size_t i = f.RowAt(19.0); i <= f.RowAt(25.0); ++i) {
+        EXPECT_LT(std::fabs(speed[i] - speed[i - 1]), 0.5) << "t = " << f.rows[i][0];
+        EXPECT_LT(std::fabs(altitude[i] - altitude[i - 1]), 10.0) << "t = " << f.rows[i][0];
+    }
+    EXPECT_GT(f.Min(kAirspeed, 20.0, 25.0), f.At(kAirspeed, 19.75) - 2.0);
+    EXPECT_LT(f.Max(kAirspeed, 20.0, 25.0), f.At(kAirspeed, 19.75) + 2.0);
+    // Trimmed level again: a few degrees nose up, no pitching or rolling.
+    EXPECT_GT(f.Min(kPitch, 20.0, 40.0), -5.0);
+    EXPECT_LT(f.Max(kPitch, 20.0, 40.0), 0.0);
+    EXPECT_LT(f.Max(kPitchRate, 20.25, 40.0), 0.6);
+    EXPECT_GT(f.Min(kPitchRate, 20.25, 40.0), -0.6);
+    EXPECT_LT(std::fabs(f.Max(kBank, 20.0, 40.0)), 1.0);
+    EXPECT_LT(std::fabs(f.Min(kBank, 20.0, 40.0)), 1.0);
+}
+
+// The gauge modules restarted on the take-off roll at 10 s, about 37 kt: the
+// roll goes on accelerating from the speed it had, to the lift-off.
+TEST_F(Flights, ARestartOnTheTakeOffRollRollsOnWithoutSlowingDown) {
+    const Flight f = Fly("restart_take_off_roll");
+    const std::vector<double> speed = f.Column("A:GROUND VELOCITY, knots");
+    for (std::size_t i = f.RowAt(7.0); i <= f.RowAt(22.0); ++i)
+        EXPECT_GT(speed[i], speed[i - 1]) << "t = " << f.rows[i][0];
+    EXPECT_GT(f.At("A:GROUND VELOCITY, knots", 10.25), f.At("A:GROUND VELOCITY, knots", 9.75));
+    EXPECT_EQ(f.Min(kOnGround, 0.0, 22.0), 1.0);
+    EXPECT_EQ(f.Max(kOnGround, 24.0, 40.0), 0.0);
+    EXPECT_GT(f.Min(kVerticalSpeed, 30.0, 40.0), 500.0);
 }
 
 TEST_F(Flights, AColdAndDarkAircraftStandsStillAndStartsWithTheAirStarter) {

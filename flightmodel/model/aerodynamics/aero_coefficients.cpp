@@ -48,6 +48,9 @@ AirFlow AirFlowOf(double u, double v, double w) {
     f.s = f.du >= 0.0 ? 1.0 : -1.0;
     f.alpha = std::atan(f.dw / (Clamp(std::fabs(f.du), 0.0001, 1000000.0) * f.s));
     f.beta = std::asin(f.dv / f.V);
+    f.sinAlpha = std::sin(f.alpha);
+    f.cosAlpha = std::cos(f.alpha);
+    f.cosBeta = std::cos(f.beta);
     f.alphaPrincipal = f.alpha * kRadToDeg;
     f.absAlpha = std::fabs(f.alphaPrincipal);
     // With the flow from behind the angle continues past +-90 towards +-180.
@@ -61,12 +64,44 @@ AirFlow AirFlowOf(double u, double v, double w) {
     return f;
 }
 
+MachFactors MachFactorsAt(double M) {
+    const AeroTables& t = T();
+    MachFactors k{};
+    k.DCL = t.DCL->Lookup(M, 0.0);
+    k.DCDAOA = t.DCDAOA->Lookup(M, 0.0);
+    k.CD0 = t.CD0->Lookup(M, 0.0);
+    k.DCYBETA = t.DCYBETA->Lookup(M, 0.0);
+    k.DCYDR = t.DCYDR->Lookup(M, 0.0);
+    k.DCLP = t.DCLP->Lookup(M, 0.0);
+    k.DCLBETA = t.DCLBETA->Lookup(M, 0.0);
+    k.DCLDA = t.DCLDA->Lookup(M, 0.0);
+    k.DCLDR = t.DCLDR->Lookup(M, 0.0);
+    k.DCNR = t.DCNR->Lookup(M, 0.0);
+    k.DCNBETA = t.DCNBETA->Lookup(M, 0.0);
+    k.DCNDR = t.DCNDR->Lookup(M, 0.0);
+    k.DCNDA = t.DCNDA->Lookup(M, 0.0);
+    k.DCMQ = t.DCMQ->Lookup(M, 0.0);
+    k.CM0 = t.CM0->Lookup(M, 0.0);
+    k.DCMDE = t.DCMDE->Lookup(M, 0.0);
+    return k;
+}
+
+FrameConditions FrameConditionsNow() {
+    const SimState& s = g_simState;
+    FrameConditions frame{};
+    frame.mach = MachFactorsAt(g_airData.mach);
+    frame.sinPitch = std::sin(s.pitchRad);
+    frame.cosPitch = std::cos(s.pitchRad);
+    frame.sinBank = std::sin(s.bankRad);
+    frame.cosBank = std::cos(s.bankRad);
+    return frame;
+}
+
 double AverageFlapDeg() { return (g_flightControls.leftFlapDeg + g_flightControls.rightFlapDeg) * 0.5; }
 
-Lift LiftOf(const AirFlow& f) {
+Lift LiftOf(const AirFlow& f, const MachFactors& k) {
     const FlightControlOutputs& c = g_flightControls;
     const FlightDynamicsState& d = g_dynamics;
-    const double M = g_airData.mach;
     const double de = c.stabilatorDeg;
     const double das = c.aileronMeanDeg;
     const double avgFlap = AverageFlapDeg();
@@ -74,50 +109,45 @@ Lift LiftOf(const AirFlow& f) {
     const double flapLift = avgFlap * T().CLTEF->Lookup(f.absAlpha, avgFlap) * FlapFactor(avgFlap) * kA;
     const double clde = T().CLDE->Lookup(f.absAlpha, std::fabs(de));
     Lift lift{};
-    lift.CL =
-        (flapLift + T().DCL->Lookup(M, 0.0) * T().CL0->Lookup(f.alphaFull, 0.0) +
-         d.stabLiftFactor * clde * de + das * T().CLTEF->Lookup(f.absAlpha, std::fabs(das)) * kA * 0.4) *
-        d.groundEffectFactor;
+    lift.CL = (flapLift + k.DCL * T().CL0->Lookup(f.alphaFull, 0.0) + d.stabLiftFactor * clde * de +
+               das * T().CLTEF->Lookup(f.absAlpha, std::fabs(das)) * kA * 0.4) *
+              d.groundEffectFactor;
     lift.flapAndStabLift = flapLift + de * clde;
     return lift;
 }
 
-double DragCoefficient(const AirFlow& f) {
+double DragCoefficient(const AirFlow& f, const MachFactors& k) {
     const FlightControlOutputs& c = g_flightControls;
-    const double M = g_airData.mach;
     const double flapDrag = g_dynamics.flapDragPerDeg;
     const double de = c.stabilatorDeg;
     // Each engine that does not burn adds 0.007 to 0.0095 of windmilling drag.
     const double enginesOut = 2.0 - g_engines[0].combustion - g_engines[1].combustion;
-    return std::fabs(c.aileronMeanDeg) * flapDrag +
-           T().DCDAOA->Lookup(M, 0.0) * T().CDAOA->Lookup(f.absAlpha, 0.0) + T().CD0->Lookup(M, 0.0) +
+    return std::fabs(c.aileronMeanDeg) * flapDrag + k.DCDAOA * T().CDAOA->Lookup(f.absAlpha, 0.0) + k.CD0 +
            de * T().CDDE->Lookup(f.absAlpha, std::fabs(de)) + c.speedBrakeDeg * 0.000666 +
            AverageFlapDeg() * flapDrag + g_simState.gearRightPosition * 0.03 +
            enginesOut * ((Clamp(f.absAlpha, 0.0, 10.0) - 10.0) * 0.00024999999999999995 + 0.0095);
 }
 
 BodyForceCoefficients BodyForceCoefficientsOf(const AirFlow& f, double CL, double CD) {
-    const double sa = std::sin(f.alpha);
-    const double ca = std::cos(f.alpha);
-    const double cb = std::cos(f.beta);
+    const double sa = f.sinAlpha;
+    const double ca = f.cosAlpha;
+    const double cb = f.cosBeta;
     return {sa * CL - f.s * ca * CD * cb, -ca * CL - f.s * sa * CD * cb};
 }
 
-double SideForceCoefficient(const AirFlow& f) {
+double SideForceCoefficient(const AirFlow& f, const MachFactors& k) {
     const FlightControlOutputs& c = g_flightControls;
     const double M = g_airData.mach;
     // The ailerons' side force fades from Mach 0.7 to a tenth at 0.95.
     const double kM = 0.1 - (Clamp(M, 0.7, 0.95) - 0.95) * 3.6;
-    return T().DCYBETA->Lookup(M, 0.0) * T().CYBETA->Lookup(f.alphaPrincipal, 0.0) * f.betaDeg +
-           T().DCYDR->Lookup(M, 0.0) * T().CYDR->Lookup(f.alphaPrincipal, std::fabs(c.rudderDeg)) *
-               c.rudderDeg +
+    return k.DCYBETA * T().CYBETA->Lookup(f.alphaPrincipal, 0.0) * f.betaDeg +
+           k.DCYDR * T().CYDR->Lookup(f.alphaPrincipal, std::fabs(c.rudderDeg)) * c.rudderDeg +
            kM * T().CYDA->Lookup(f.absAlpha, 0.0) * c.aileronDifferentialDeg;
 }
 
-RollYawMoments RollYawMomentsOf(const AirFlow& f, double p, double q, double r) {
+RollYawMoments RollYawMomentsOf(const AirFlow& f, const MachFactors& k, double p, double q, double r) {
     const FlightControlOutputs& c = g_flightControls;
     const FailureEffects& damage = g_failureEffects;
-    const double M = g_airData.mach;
     const double Q = g_airData.dynamicPressurePa;
     const double dad = c.aileronDifferentialDeg;
     const double dfa = c.flapAsymmetryDeg;
@@ -128,24 +158,33 @@ RollYawMoments RollYawMomentsOf(const AirFlow& f, double p, double q, double r) 
     const double cnda = T().CNDA->Lookup(f.absAlpha, 0.0);
 
     RollYawMoments m{};
-    m.Cl = T().DCLP->Lookup(M, 0.0) * T().CLP->Lookup(f.absAlpha, std::fabs(p) * kRadToDeg) * pB +
-           T().DCLBETA->Lookup(M, 0.0) * T().CLBETA->Lookup(f.alphaPrincipal, 0.0) * f.betaDeg +
-           T().CLR->Lookup(f.absAlpha, 0.0) * rB +
-           T().DCLDA->Lookup(M, 0.0) * clda * AileronFactor(dad) * dad +
-           T().DCLDA->Lookup(M, 0.0) * clda * AileronFactor(dfa) * 0.4 * dfa +
-           T().DCLDR->Lookup(M, 0.0) * T().CLDR->Lookup(f.alphaPrincipal, std::fabs(dr)) * dr +
-           damage.airframeDamageOffset1;
-    m.Cn = T().DCNR->Lookup(M, 0.0) * T().CNR->Lookup(f.absAlpha, 0.0) * rB +
-           T().DCNBETA->Lookup(M, 0.0) * T().CNBETA->Lookup(f.absAlpha, 0.0) * f.betaDeg +
+    m.Cl = k.DCLP * T().CLP->Lookup(f.absAlpha, std::fabs(p) * kRadToDeg) * pB +
+           k.DCLBETA * T().CLBETA->Lookup(f.alphaPrincipal, 0.0) * f.betaDeg +
+           T().CLR->Lookup(f.absAlpha, 0.0) * rB + k.DCLDA * clda * AileronFactor(dad) * dad +
+           k.DCLDA * clda * AileronFactor(dfa) * 0.4 * dfa +
+           k.DCLDR * T().CLDR->Lookup(f.alphaPrincipal, std::fabs(dr)) * dr + damage.airframeDamageOffset1;
+    m.Cn = k.DCNR * T().CNR->Lookup(f.absAlpha, 0.0) * rB +
+           k.DCNBETA * T().CNBETA->Lookup(f.absAlpha, 0.0) * f.betaDeg +
            T().CNP->Lookup(f.absAlpha, 0.0) * pB +
-           T().DCNDR->Lookup(M, 0.0) * T().CNDR->Lookup(f.alphaPrincipal, std::fabs(dr)) * dr +
-           T().DCNDA->Lookup(M, 0.0) * cnda * 0.4 * dfa + T().DCNDA->Lookup(M, 0.0) * cnda * dad +
-           damage.airframeDamageOffset2;
+           k.DCNDR * T().CNDR->Lookup(f.alphaPrincipal, std::fabs(dr)) * dr + k.DCNDA * cnda * 0.4 * dfa +
+           k.DCNDA * cnda * dad + damage.airframeDamageOffset2;
     // The engines' thrust asymmetry yaws; their spinning rotors couple pitch into yaw.
     const double Nt = kThrustArmM * ThrustLeftN() - kThrustArmM * ThrustRightN();
     m.L = Q * kWingAreaM2 * kSpanM * m.Cl;
     m.N = Q * kWingAreaM2 * kSpanM * m.Cn + Nt + RotorMomentum() * q;
     return m;
+}
+
+StageCoefficients StageCoefficientsAt(const BodyState& y, const FrameConditions& frame) {
+    const MachFactors& k = frame.mach;
+    StageCoefficients c{};
+    c.frame = frame;
+    c.flow = AirFlowOf(y.u, y.v, y.w);
+    c.lift = LiftOf(c.flow, k);
+    c.body = BodyForceCoefficientsOf(c.flow, c.lift.CL, DragCoefficient(c.flow, k));
+    c.CY = SideForceCoefficient(c.flow, k);
+    c.moments = RollYawMomentsOf(c.flow, k, y.p, y.q, y.r);
+    return c;
 }
 
 double ThrustLeftN() { return g_engines[0].thrustN; }

@@ -1,8 +1,10 @@
 // The pieces the six derivative functions share: the air-relative flow of a
-// state and the coefficient build-ups over it. Every function recomputes
-// them from its own arguments.
+// state and the coefficient build-ups over it. A Runge-Kutta stage builds
+// them once from its state and hands them to all six functions; the factors
+// that depend on Mach alone are looked up once per frame.
 #pragma once
 
+#include "flightmodel/model/aerodynamics/aerodynamics_records.h"
 #include "flightmodel/model/helpers/units.h"
 
 namespace airframe {
@@ -18,6 +20,7 @@ struct AirFlow {
     double V;               // m/s, at least 0.0001
     double s;               // 1 with the flow from ahead, -1 from behind
     double alpha, beta;     // rad
+    double sinAlpha, cosAlpha, cosBeta;
     double alphaPrincipal;  // deg, -90..90
     double absAlpha;        // deg, 0..90
     double alphaFull;       // deg, -180..180, continuous over the full circle
@@ -25,6 +28,24 @@ struct AirFlow {
 };
 
 AirFlow AirFlowOf(double u, double v, double w);
+
+// The Mach factors of the coefficients (the tables named D... after the
+// coefficient each scales) and the two coefficients that depend on Mach
+// alone, at one Mach number.
+struct MachFactors {
+    double DCL, DCDAOA, CD0, DCYBETA, DCYDR, DCLP, DCLBETA, DCLDA, DCLDR, DCNR, DCNBETA, DCNDR, DCNDA, DCMQ,
+        CM0, DCMDE;
+};
+MachFactors MachFactorsAt(double mach);
+
+// What holds over the integration of a frame: the Mach factors and the
+// sines and cosines of the sampled attitude.
+struct FrameConditions {
+    MachFactors mach;
+    double sinPitch, cosPitch, sinBank, cosBank;
+};
+// At the air data's Mach number and the frame's attitude.
+FrameConditions FrameConditionsNow();
 
 // The mean flap angle, from the flight controls.
 double AverageFlapDeg();
@@ -35,8 +56,8 @@ struct Lift {
     double CL;
     double flapAndStabLift;
 };
-Lift LiftOf(const AirFlow& f);
-double DragCoefficient(const AirFlow& f);
+Lift LiftOf(const AirFlow& f, const MachFactors& k);
+double DragCoefficient(const AirFlow& f, const MachFactors& k);
 
 // The lift and drag turned into the body axes.
 struct BodyForceCoefficients {
@@ -44,7 +65,7 @@ struct BodyForceCoefficients {
 };
 BodyForceCoefficients BodyForceCoefficientsOf(const AirFlow& f, double CL, double CD);
 
-double SideForceCoefficient(const AirFlow& f);
+double SideForceCoefficient(const AirFlow& f, const MachFactors& k);
 
 // The rolling and yawing moments (N m) at rates p, q, r: the aerodynamic
 // ones and, in the yawing moment, the engines' thrust and rotor momentum.
@@ -52,7 +73,19 @@ struct RollYawMoments {
     double Cl, Cn;
     double L, N;
 };
-RollYawMoments RollYawMomentsOf(const AirFlow& f, double p, double q, double r);
+RollYawMoments RollYawMomentsOf(const AirFlow& f, const MachFactors& k, double p, double q, double r);
+
+// Everything the six derivative functions share at one state: built once
+// per Runge-Kutta stage.
+struct StageCoefficients {
+    FrameConditions frame;
+    AirFlow flow;
+    Lift lift;
+    BodyForceCoefficients body;  // from the lift and the drag
+    double CY;
+    RollYawMoments moments;
+};
+StageCoefficients StageCoefficientsAt(const BodyState& y, const FrameConditions& frame);
 
 // The engines' thrust (N) and their summed rotor momentum per rad/s.
 double ThrustLeftN();

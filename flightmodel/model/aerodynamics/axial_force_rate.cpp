@@ -12,12 +12,10 @@
 
 using namespace airframe;
 
-double AxialForceRate(double u, double v, double w, double p, double q, double r) {
-    (void)p;
+double AxialForceRate(const BodyState& y, const StageCoefficients& c) {
+    const auto [u, v, w, p, q, r] = y;
     const SimState& s = g_simState;
-    const AirFlow f = AirFlowOf(u, v, w);
-    const double CL = LiftOf(f).CL;
-    const double Cx = BodyForceCoefficientsOf(f, CL, DragCoefficient(f)).Cx;
+    const double Cx = c.body.Cx;
     const double m = s.totalWeightKg;
     const double mc = Clamp(m, 100.0, 1000000.0);
     const double Q = g_airData.dynamicPressurePa;
@@ -25,7 +23,7 @@ double AxialForceRate(double u, double v, double w, double p, double q, double r
     const double TR = ThrustRightN();
     double dudt;
     if (s.onGround == 0.0) {
-        dudt = (m * (v * r - w * q - kGravity * std::sin(s.pitchRad)) + Q * kWingAreaM2 * Cx + TL + TR) / mc;
+        dudt = (m * (v * r - w * q - kGravity * c.frame.sinPitch) + Q * kWingAreaM2 * Cx + TL + TR) / mc;
     } else {
         // The simulator's thrust is already in its accelerations: only ours
         // beyond it counts. Rolling resistance grows from 0 at 0.1 m/s to

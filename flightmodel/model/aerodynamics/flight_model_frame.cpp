@@ -10,6 +10,7 @@
 // shaker.
 #include <cmath>
 
+#include "flightmodel/model/aerodynamics/aero_coefficients.h"
 #include "flightmodel/model/aerodynamics/aerodynamics_records.h"
 #include "flightmodel/model/aerodynamics/equations_of_motion.h"
 #include "flightmodel/model/aerodynamics/flight_model_parts.h"
@@ -127,11 +128,14 @@ void LimitRates(BodyState& y) {
     y.r = Clamp(y.r, -kMaxYawRate, kMaxYawRate);
 }
 
+// Mach and the attitude hold over the frame: their table lookups and
+// trigonometry are done once for all sixteen stages.
 void Integrate(double dt) {
     FlightDynamicsState& d = g_dynamics;
+    const FrameConditions frame = FrameConditionsNow();
     BodyState y = g_bodyState;
     for (int substep = 1; substep <= 4; ++substep) {
-        const Rk4Result step = Rk4Step(y, dt * 0.25);
+        const Rk4Result step = Rk4Step(y, dt * 0.25, frame);
         y = step.state;
         if (substep > 1) LimitRates(y);
         d.substep = y;

@@ -13,7 +13,9 @@ struct StartTrim {
 
 // Also presets the flaps in the start window and for a flapped airborne
 // start, sets the pitch trim in the start window, and publishes the trim
-// angle and setting.
+// angle and setting. An airborne start at an airspeed beyond the range in
+// which its conversion to true airspeed holds is refused (the request is
+// cleared and nothing of it applied).
 StartTrim ComputeStartTrim();
 
 // Ground effect and the aerodynamic factors the next frame's integration

@@ -11,15 +11,14 @@
 
 using namespace airframe;
 
-double NormalForceRate(double u, double v, double w, double p, double q, double r) {
-    (void)r;
+double NormalForceRate(const BodyState& y, const StageCoefficients& c) {
+    const auto [u, v, w, p, q, r] = y;
     const SimState& s = g_simState;
-    const AirFlow f = AirFlowOf(u, v, w);
-    const Lift lift = LiftOf(f);
-    const double Cz = BodyForceCoefficientsOf(f, lift.CL, DragCoefficient(f)).Cz;
+    const Lift& lift = c.lift;
+    const double Cz = c.body.Cz;
     const double m = s.totalWeightKg;
     const double mc = Clamp(m, 100.0, 1000000.0);
-    const double Kz = m * (kGravity * std::cos(s.bankRad) * std::cos(s.pitchRad) + u * q - v * p);
+    const double Kz = m * (kGravity * c.frame.cosBank * c.frame.cosPitch + u * q - v * p);
     const double Fz = g_airData.dynamicPressurePa * kWingAreaM2 * Cz;
     const double dwdt = s.onGround == 0.0 ? (Kz + Fz) / mc : Fz / mc + g_dynamics.azSampled;
     CallSetLVarValue("AZ_EDO", "number", dwdt - u * q + v * p);

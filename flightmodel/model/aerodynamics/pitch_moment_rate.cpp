@@ -20,33 +20,36 @@ namespace {
 
 // The rate of change of the angle of attack, from the normal force and
 // gravity; zero while standing (nearly) still on the ground.
-double AlphaRate(const AirFlow& f, double CL, double p, double q, double r) {
+double AlphaRate(const StageCoefficients& stage, double p, double q, double r) {
     const SimState& s = g_simState;
     if (s.onGround == 1.0 && g_airData.groundSpeedMps < 1.0) return 0.0;
+    const AirFlow& f = stage.flow;
+    const FrameConditions& frame = stage.frame;
+    const double CL = stage.lift.CL;
     const double betaC = Clamp(f.betaDeg, -89.8, 89.8) * kDegToRad;
-    const double Vcb = Clamp(f.V * std::cos(f.beta), 0.0001, 1000000.0);
-    const double sa = std::sin(f.alpha);
-    const double ca = std::cos(f.alpha);
+    const double Vcb = Clamp(f.V * f.cosBeta, 0.0001, 1000000.0);
+    const double sa = f.sinAlpha;
+    const double ca = f.cosAlpha;
     const double mc = Clamp(s.totalWeightKg, 100.0, 1000000.0);
     return q - std::tan(betaC) * (r * sa + p * ca) -
            ((ThrustLeftN() + ThrustRightN()) * sa + g_airData.dynamicPressurePa * kWingAreaM2 * CL) /
                (mc * Vcb) +
-           kGravity * (std::cos(s.bankRad) * std::cos(s.pitchRad) * ca + std::sin(s.pitchRad) * sa) / Vcb;
+           kGravity * (frame.cosBank * frame.cosPitch * ca + frame.sinPitch * sa) / Vcb;
 }
 
 }  // namespace
 
-double PitchMomentRate(double u, double v, double w, double p, double q, double r) {
+double PitchMomentRate(const BodyState& y, const StageCoefficients& stage) {
+    const auto [u, v, w, p, q, r] = y;
     const AeroTables& t = g_aeroTables;
     const MassProperties& I = g_massProperties;
     const FlightControlOutputs& c = g_flightControls;
     const FlightDynamicsState& d = g_dynamics;
-    const double M = g_airData.mach;
     const double Q = g_airData.dynamicPressurePa;
-    const AirFlow f = AirFlowOf(u, v, w);
-    const double CL = LiftOf(f).CL;
-    const double Cz = BodyForceCoefficientsOf(f, CL, DragCoefficient(f)).Cz;
-    const double alphaRate = AlphaRate(f, CL, p, q, r);
+    const AirFlow& f = stage.flow;
+    const double Cz = stage.body.Cz;
+    const MachFactors& k = stage.frame.mach;
+    const double alphaRate = AlphaRate(stage, p, q, r);
 
     // The flaps' moment fades from 14 to 50 degrees of angle of attack, to 0.3.
     const double kA3 = 0.3 - (Clamp(f.absAlpha, 14.0, 50.0) - 50.0) * 0.019444444444444445;
@@ -54,11 +57,10 @@ double PitchMomentRate(double u, double v, double w, double p, double q, double 
     const double cosBeta = std::cos(std::fabs(f.beta));
     const double de = c.stabilatorDeg;
     const double Cm =
-        t.CMQ->Lookup(f.absAlpha, 0.0) * t.DCMQ->Lookup(M, 0.0) * q * kMeanChordM * d.pitchDampFactor /
-            (2.0 * f.V) +
-        (0.25 - g_massProperties.cgFraction) * Cz + t.CM0->Lookup(M, 0.0) +
-        t.CMAOA->Lookup(f.alphaFull, 0.0) - alphaRate * 2.8 * kMeanChordM / (2.0 * f.V) +
-        d.stabPitchFactor * t.CMDE->Lookup(f.absAlpha, std::fabs(de)) * t.DCMDE->Lookup(M, 0.0) * de +
+        t.CMQ->Lookup(f.absAlpha, 0.0) * k.DCMQ * q * kMeanChordM * d.pitchDampFactor / (2.0 * f.V) +
+        (0.25 - g_massProperties.cgFraction) * Cz + k.CM0 + t.CMAOA->Lookup(f.alphaFull, 0.0) -
+        alphaRate * 2.8 * kMeanChordM / (2.0 * f.V) +
+        d.stabPitchFactor * t.CMDE->Lookup(f.absAlpha, std::fabs(de)) * k.DCMDE * de +
         cmtef * kA3 * AverageFlapDeg() * cosBeta - 0.3 * cmtef * kA3 * c.aileronMeanDeg * cosBeta +
         ((Clamp(g_airData.keasKt, 240.0, 300.0) - 300.0) * 0.0165 + 1.0) * 0.0005 * c.speedBrakeDeg;
     CallSetLVarValue("CMTOT", "number", Cm);

@@ -5,15 +5,17 @@
 
 namespace {
 
-// The six derivatives at a state, evaluated in this order.
-BodyState Rates(const BodyState& y) {
+// The six derivatives at a state, evaluated in this order over the
+// coefficient build-ups made once for the stage.
+BodyState Rates(const BodyState& y, const FrameConditions& frame) {
+    const StageCoefficients c = StageCoefficientsAt(y, frame);
     BodyState k{};
-    k.u = AxialForceRate(y.u, y.v, y.w, y.p, y.q, y.r);
-    k.v = SideForceRate(y.u, y.v, y.w, y.p, y.q, y.r);
-    k.w = NormalForceRate(y.u, y.v, y.w, y.p, y.q, y.r);
-    k.p = RollMomentRate(y.u, y.v, y.w, y.p, y.q, y.r);
-    k.q = PitchMomentRate(y.u, y.v, y.w, y.p, y.q, y.r);
-    k.r = YawMomentRate(y.u, y.v, y.w, y.p, y.q, y.r);
+    k.u = AxialForceRate(y, c);
+    k.v = SideForceRate(y, c);
+    k.w = NormalForceRate(y, c);
+    k.p = RollMomentRate(y, c);
+    k.q = PitchMomentRate(y, c);
+    k.r = YawMomentRate(y, c);
     return k;
 }
 
@@ -28,11 +30,11 @@ double Combine(double y, double h, double k1, double k2, double k3, double k4) {
 
 }  // namespace
 
-Rk4Result Rk4Step(const BodyState& y, double h) {
-    const BodyState k1 = Rates(y);
-    const BodyState k2 = Rates(Advance(y, h / 2.0, k1));
-    const BodyState k3 = Rates(Advance(y, h / 2.0, k2));
-    const BodyState k4 = Rates(Advance(y, h, k3));
+Rk4Result Rk4Step(const BodyState& y, double h, const FrameConditions& frame) {
+    const BodyState k1 = Rates(y, frame);
+    const BodyState k2 = Rates(Advance(y, h / 2.0, k1), frame);
+    const BodyState k3 = Rates(Advance(y, h / 2.0, k2), frame);
+    const BodyState k4 = Rates(Advance(y, h, k3), frame);
     Rk4Result out{};
     out.state = {Combine(y.u, h, k1.u, k2.u, k3.u, k4.u), Combine(y.v, h, k1.v, k2.v, k3.v, k4.v),
                  Combine(y.w, h, k1.w, k2.w, k3.w, k4.w), Combine(y.p, h, k1.p, k2.p, k3.p, k4.p),

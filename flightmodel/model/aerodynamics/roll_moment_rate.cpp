@@ -9,9 +9,10 @@
 #include "flightmodel/model/gear/gear_records.h"
 #include "flightmodel/model/helpers/numeric_helpers.h"
 
-double RollMomentRate(double u, double v, double w, double p, double q, double r) {
+double RollMomentRate(const BodyState& y, const StageCoefficients& c) {
+    const auto [u, v, w, p, q, r] = y;
     const MassProperties& I = g_massProperties;
-    const RollYawMoments m = RollYawMomentsOf(AirFlowOf(u, v, w), p, q, r);
+    const RollYawMoments& m = c.moments;
     const double IxxC = Clamp(I.Ixx, 100.0, 1000000.0);
     double dpdt;
     if (g_simState.onGround == 0.0) {

@@ -11,17 +11,17 @@
 
 using namespace airframe;
 
-double SideForceRate(double u, double v, double w, double p, double q, double r) {
-    (void)q;
+double SideForceRate(const BodyState& y, const StageCoefficients& c) {
+    const auto [u, v, w, p, q, r] = y;
     const SimState& s = g_simState;
-    const AirFlow f = AirFlowOf(u, v, w);
+    const AirFlow& f = c.flow;
     CallSetLVarValue("vx_true", "number", f.du);
     CallSetLVarValue("vy_true", "number", f.dv);
     CallSetLVarValue("betadeg", "number", f.betaDeg);
 
     const double m = s.totalWeightKg;
     const double mc = Clamp(m, 100.0, 1000000.0);
-    const double Fy = SideForceCoefficient(f) * g_airData.dynamicPressurePa * kWingAreaM2;
-    const double Ky = m * (kGravity * std::sin(s.bankRad) * std::cos(s.pitchRad) - u * r + w * p);
+    const double Fy = c.CY * g_airData.dynamicPressurePa * kWingAreaM2;
+    const double Ky = m * (kGravity * c.frame.sinBank * c.frame.cosPitch - u * r + w * p);
     return (Ky + Fy) / mc * (1.0 - s.onGround) + (Fy / mc + g_dynamics.aySampled) * s.onGround;
 }

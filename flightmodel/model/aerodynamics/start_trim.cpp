@@ -2,6 +2,7 @@
 // carries the weight, the body velocities it gives, and the stabilator and
 // pitch-trim setting that cancel the pitching moment there.
 #include <cmath>
+#include <limits>
 
 #include "flightmodel/model/aerodynamics/aero_coefficients.h"
 #include "flightmodel/model/aerodynamics/aerodynamics_records.h"
@@ -28,10 +29,30 @@ struct Flight {
     double tas;  // m/s
     double mach;
     double dynamicPressurePa;
+    bool sound;  // the conversion holds at this airspeed (below)
 };
+
+// The smallest positive root of c2 x^2 + c1 x + 1, or infinity when it has
+// none (the polynomial is 1 at x = 0).
+double FirstPositiveRoot(double c2, double c1) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    if (c2 == 0.0) return c1 < 0.0 ? -1.0 / c1 : kNone;
+    const double discriminant = c1 * c1 - 4.0 * c2;
+    if (discriminant < 0.0) return kNone;
+    // The two roots without cancellation: q / c2 and 1 / q.
+    const double q = -0.5 * (c1 + (c1 < 0.0 ? -1.0 : 1.0) * std::sqrt(discriminant));
+    double root = kNone;
+    for (const double x : {q / c2, 1.0 / q})
+        if (x > 0.0 && x < root) root = x;
+    return root;
+}
 
 // True airspeed, Mach and dynamic pressure for an equivalent airspeed in the
 // sampled atmosphere, with a compressibility correction in the pressure ratio.
+// With y = M1^2 the correction divides by D(y) = A y^2 + B y + 1, and the
+// true airspeed grows with V0 while G(y) = -3 A y^2 - B y + 1 is positive:
+// the conversion is sound from 0 up to the first root of either. Beyond it
+// the speed runs away to thousands of m/s and then turns negative.
 Flight FlightAt(double V0) {
     const AirDataState& air = g_airData;
     const double d = air.ambientPressurePa / 101325.0;
@@ -40,10 +61,13 @@ Flight FlightAt(double V0) {
     const double V1 = std::sqrt(V0 * V0 * s);
     const double M1 = V1 / a;
     const double M1sq = M1 * M1;
+    const double A = (1.0 - 10.0 * d + 9.0 * d * d) * 0.0046875;
+    const double B = (1.0 - d) * 0.125;
     const double tas =
         std::sqrt(s) * V0 /
         (M1sq * M1sq * (1.0 - 10.0 * d + 9.0 * d * d) * 0.0046875 + M1sq * (1.0 - d) * 0.125 + 1.0);
-    return {tas, tas / a, tas * tas * air.ambientDensity * 0.5};
+    const bool sound = M1sq < FirstPositiveRoot(A, B) && M1sq < FirstPositiveRoot(-3.0 * A, -B);
+    return {tas, tas / a, tas * tas * air.ambientDensity * 0.5, sound};
 }
 
 // The stabilator that cancels the pitching moment n, read in two passes: the
@@ -83,6 +107,11 @@ StartTrim ComputeStartTrim() {
         fc.leftFlapDeg = fc.flapPositionDeg = FlapForLever(CallGetLVarValue(kLVarFlapLever));
     }
     Flight flight = FlightAt(V0);
+    // An airborne start at an airspeed the conversion does not hold for is
+    // refused: the request is dropped before it presets flaps or trim, and
+    // the aircraft flies on as it is.
+    const bool refused = initMode > 0.0 && !flight.sound;
+    if (refused) g_prxData.initMode = 0.0;
     if (startWindow) {
         flight.mach = g_airData.mach;
         flight.dynamicPressurePa = g_airData.dynamicPressurePa;
@@ -97,7 +126,7 @@ StartTrim ComputeStartTrim() {
     // Flaps carry part of the lift (and pitch the nose down): three passes
     // converge the angle with their share taken off.
     double flapMoment = 0.0;
-    if (initMode > 1.0 || startWindow) {
+    if ((initMode > 1.0 && !refused) || startWindow) {
         if (initMode == 2.0) fc.leftFlapDeg = 27.0;
         if (initMode == 3.0) fc.leftFlapDeg = 45.0;
         for (int i = 0; i < 3; ++i) {

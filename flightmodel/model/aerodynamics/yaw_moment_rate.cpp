@@ -10,10 +10,11 @@
 
 using namespace airframe;
 
-double YawMomentRate(double u, double v, double w, double p, double q, double r) {
+double YawMomentRate(const BodyState& y, const StageCoefficients& c) {
+    const auto [u, v, w, p, q, r] = y;
     const SimState& s = g_simState;
     const MassProperties& I = g_massProperties;
-    const RollYawMoments m = RollYawMomentsOf(AirFlowOf(u, v, w), p, q, r);
+    const RollYawMoments& m = c.moments;
     const double previousYawAcc = CallGetSimVarValue('L', "RDOT_AFM", "enum");
     const double rollAccEstimate = (previousYawAcc * I.Ixz + m.L - (I.Izz - I.Iyy) * q * r + I.Ixz * p * q) /
                                    Clamp(I.Ixx, 100.0, 1000000.0);

@@ -33,10 +33,12 @@ struct SysExportTable {
 };
 
 // The shell's own state: the systems module found by DLLStart (never loaded
-// or freed here) and whether the exports are bound and the tables built.
+// or freed here), whether the exports are bound and the tables built, and
+// whether the next frame is the first one since DLLStart.
 struct ModuleShell {
     win::HMODULE systemsModule;
     bool started;
+    bool firstFrame;
 };
 
 // The frame's sample of the simulator, taken first in every frame.

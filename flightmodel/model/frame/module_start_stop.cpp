@@ -58,6 +58,7 @@ int DLLStart() {
     BuildFcsTables();
     BuildAirDataTables();
     g_shell.started = true;
+    g_shell.firstFrame = true;
     return 0;
 }
 

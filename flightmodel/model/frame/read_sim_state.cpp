@@ -35,7 +35,15 @@ void ReadSimState(double dt) {
 
     // A flight starts with SIM_ON at 0: every step sees 0 in this frame and
     // 1 from the next one on, unless the outside combat add-on holds the aircraft.
+    // The first frame after DLLStart holds in the same way whatever SIM_ON
+    // says: a module started again in flight or on the take-off roll finds
+    // SIM_ON still 1 from before, and must take up the atmosphere and the
+    // simulator's motion before it integrates its own.
     s.simOn = CallGetSimVarValue('L', "SIM_ON", "enum");
+    if (g_shell.firstFrame) {
+        s.simOn = 0.0;
+        g_shell.firstFrame = false;
+    }
     if (s.simOn == 0.0) {
         const double crashLimbo = CallGetSimVarValue('L', "HXNQE CRASH LIMBO", "bool");
         CallSetLVarValue("SIM_ON", "enum", Clamp(1.0 - crashLimbo, 0.0, 1.0));

@@ -2,19 +2,6 @@
 
 #include <cmath>
 
-// min(hi, x) as the standard library orders it: a NaN x yields hi.
-double Clamp(double x, double lo, double hi) {
-    if (lo > x) return lo;
-    return x < hi ? x : hi;
-}
-
-double Sign(double x) { return x >= 0.0 ? 1.0 : -1.0; }
-
-double InterpolateLinear(double x, double x0, double x1, double y0, double y1) {
-    const double xc = Clamp(x, x0, x1);
-    return y1 + (y1 - y0) / (x1 - x0) * (xc - x1);
-}
-
 double InterpolateQuadratic(double x, double x0, double x1, double y0, double y1) {
     const double span = x1 - x0;
     if (!(std::fabs(span) > 0.0)) return -999.0;

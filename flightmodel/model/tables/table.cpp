@@ -30,13 +30,20 @@ double ClampKey(double key, double min, double max) {
 }
 
 // 1-based position of a key along an axis; 1.0 on an axis with a single key.
+// A key at the axis's first key (a one-dimensional table's column, a
+// column 0 read at the first column) is at 1.0 without the division, which
+// would give exactly that.
 double Position(double key, double min, double max, double step) {
-    return step > 0.0 ? (ClampKey(key, min, max) - min) / step + 1.0 : 1.0;
+    if (!(step > 0.0)) return 1.0;
+    const double k = ClampKey(key, min, max);
+    return k == min ? 1.0 : (k - min) / step + 1.0;
 }
 
-// The fraction of a position, quantised to 1e-5.
+// The fraction of a position, quantised to 1e-5; a whole position skips the
+// division (0 / 100000 is 0).
 double Fraction(double position) {
-    return static_cast<double>(static_cast<std::int32_t>(position * 100000.0) % 100000) / 100000.0;
+    const std::int32_t steps = static_cast<std::int32_t>(position * 100000.0) % 100000;
+    return steps == 0 ? 0.0 : static_cast<double>(steps) / 100000.0;
 }
 
 }  // namespace
@@ -94,6 +101,19 @@ double Table::Lookup(double rowKey, double colKey) const {
         return 0.0;
     }
     const double rowPos = Position(rowKey, rowMin, rowMax, rowStep);
+    if (cols == 2) {
+        // One-dimensional: the single value column at fraction 0, as the
+        // reading below gives it whatever the column key (the same
+        // expressions, without locating the column).
+        const int r = std::max(1, std::min(static_cast<int>(rowPos), rows - 1));
+        const int r1 = std::min(r + 1, rows - 1);
+        const double rowFrac = Fraction(rowPos);
+        const double v0 = values[r][1];
+        const double v1 = values[r1][1];
+        const double a = v0 + 0.0 * (v0 - v0);
+        const double b = v1 + 0.0 * (v1 - v1);
+        return a + rowFrac * (b - a);
+    }
     const double colPos = Position(colKey, colMin, colMax, colStep);
     // Rounding in the key steps must never reach past the grid.
     const int r = std::max(1, std::min(static_cast<int>(rowPos), rows - 1));

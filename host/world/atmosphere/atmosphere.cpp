@@ -80,43 +80,42 @@ Vec3 AirMassInBody(const WorldEnvironment& env, const Attitude& attitude) {
 
 }  // namespace atmosphere
 
-void UpdateAtmosphere(SimVars& vars, const WorldEnvironment& env) {
+void UpdateAtmosphere(SimVars& vars, const WorldVars& ids, const WorldEnvironment& env) {
     using namespace atmosphere;
-    const double h = vars.Get("PLANE ALTITUDE");
+    const double h = vars.Get(ids.altitude);
     const double t = TemperatureK(h, env.temperatureOffsetK);
     const double p = PressurePa(h, env.seaLevelPressurePa, env.temperatureOffsetK);
     const double rho = DensityKgM3(p, t);
-    vars.Set("SEA LEVEL PRESSURE", 0, env.seaLevelPressurePa);
-    vars.Set("AMBIENT TEMPERATURE", 0, t);
-    vars.Set("AMBIENT PRESSURE", 0, p);
-    vars.Set("AMBIENT DENSITY", 0, rho);
-    vars.Set("PRESSURE ALTITUDE", 0, AltitudeForPressure(p, kStandardPressure));
+    vars.Set(ids.seaLevelPressure, 0, env.seaLevelPressurePa);
+    vars.Set(ids.ambientTemperature, 0, t);
+    vars.Set(ids.ambientPressure, 0, p);
+    vars.Set(ids.ambientDensity, 0, rho);
+    vars.Set(ids.pressureAltitude, 0, AltitudeForPressure(p, kStandardPressure));
     for (int i = 0; i < 4; ++i)
-        vars.Set("INDICATED ALTITUDE", i, AltitudeForPressure(p, vars.Get("KOHLSMAN SETTING MB", i)));
+        vars.Set(ids.indicatedAltitude, i, AltitudeForPressure(p, vars.Get(ids.kohlsmanSetting, i)));
 
-    vars.Set("AMBIENT WIND VELOCITY", 0, env.windSpeedMps);
-    vars.Set("AMBIENT WIND DIRECTION", 0, env.windFromRad);
-    const Attitude att{vars.Get("PLANE PITCH DEGREES"), vars.Get("PLANE BANK DEGREES"),
-                       vars.Get("PLANE HEADING DEGREES TRUE")};
+    vars.Set(ids.ambientWindVelocity, 0, env.windSpeedMps);
+    vars.Set(ids.ambientWindDirection, 0, env.windFromRad);
+    const Attitude att{vars.Get(ids.pitch), vars.Get(ids.bank), vars.Get(ids.heading)};
     const Vec3 air = AirMassInBody(env, att);
-    const Vec3 rel{vars.Get("VELOCITY BODY X") - air.x, vars.Get("VELOCITY BODY Y") - air.y,
-                   vars.Get("VELOCITY BODY Z") - air.z};
-    vars.Set("RELATIVE WIND VELOCITY BODY X", 0, rel.x);
-    vars.Set("RELATIVE WIND VELOCITY BODY Y", 0, rel.y);
-    vars.Set("RELATIVE WIND VELOCITY BODY Z", 0, rel.z);
-    vars.Set("AIRCRAFT WIND X", 0, -air.x);
-    vars.Set("AIRCRAFT WIND Y", 0, -air.y);
-    vars.Set("AIRCRAFT WIND Z", 0, -air.z);
+    const Vec3 rel{vars.Get(ids.velocityBody[0]) - air.x, vars.Get(ids.velocityBody[1]) - air.y,
+                   vars.Get(ids.velocityBody[2]) - air.z};
+    vars.Set(ids.relativeWindBody[0], 0, rel.x);
+    vars.Set(ids.relativeWindBody[1], 0, rel.y);
+    vars.Set(ids.relativeWindBody[2], 0, rel.z);
+    vars.Set(ids.aircraftWind[0], 0, -air.x);
+    vars.Set(ids.aircraftWind[1], 0, -air.y);
+    vars.Set(ids.aircraftWind[2], 0, -air.z);
 
     const double tas = std::sqrt(rel.x * rel.x + rel.y * rel.y + rel.z * rel.z);
-    vars.Set("AIRSPEED TRUE", 0, tas);
-    vars.Set("AIRSPEED INDICATED", 0, CalibratedAirspeed(tas, p, t));
-    vars.Set("AIRSPEED MACH", 0, tas / std::sqrt(kSoundSpeedFactor * t));
-    vars.Set("DYNAMIC PRESSURE", 0, 0.5 * rho * tas * tas);
+    vars.Set(ids.airspeedTrue, 0, tas);
+    vars.Set(ids.airspeedIndicated, 0, CalibratedAirspeed(tas, p, t));
+    vars.Set(ids.airspeedMach, 0, tas / std::sqrt(kSoundSpeedFactor * t));
+    vars.Set(ids.dynamicPressure, 0, 0.5 * rho * tas * tas);
     const bool moving = tas > 1e-6;
     // Alpha: the flow from below the nose is positive; beta: the flow from the right.
-    vars.Set("INCIDENCE ALPHA", 0, moving ? std::atan2(-rel.y, rel.z) : 0.0);
-    vars.Set("INCIDENCE BETA", 0, moving ? std::atan2(rel.x, std::hypot(rel.y, rel.z)) : 0.0);
+    vars.Set(ids.incidenceAlpha, 0, moving ? std::atan2(-rel.y, rel.z) : 0.0);
+    vars.Set(ids.incidenceBeta, 0, moving ? std::atan2(rel.x, std::hypot(rel.y, rel.z)) : 0.0);
 }
 
 }  // namespace simhost

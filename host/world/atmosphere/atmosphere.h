@@ -17,6 +17,7 @@
 #include "host/world/atmosphere/environment.h"
 #include "host/world/motion/attitude.h"
 #include "host/world/vars/sim_vars.h"
+#include "host/world/vars/world_vars.h"
 
 namespace simhost {
 
@@ -41,6 +42,6 @@ double TrueAirspeedForCalibrated(double calibrated, double pressurePa, double te
 Vec3 AirMassInBody(const WorldEnvironment& env, const Attitude& attitude);
 }  // namespace atmosphere
 
-void UpdateAtmosphere(SimVars& vars, const WorldEnvironment& env);
+void UpdateAtmosphere(SimVars& vars, const WorldVars& ids, const WorldEnvironment& env);
 
 }  // namespace simhost

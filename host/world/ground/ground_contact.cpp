@@ -81,10 +81,13 @@ double FrictionAlong(double limit, double slip, double push, double massShare, d
     return -std::clamp(massShare * kSlipCancel * slip / dt + pushShare * push, -limit, limit);
 }
 
-// In the air the host adds no force: gravity alone, as the simulator reports it.
-GroundResult InTheAir(GroundResult out, const Vec3& gravity, const Vec3& v, const Vec3& w) {
+// In the air the host adds no force: gravity alone, as the simulator
+// reports it. The specific force is what the written motion implies: the
+// rate of change of the body velocities and the turn of the body axes,
+// less gravity.
+GroundResult InTheAir(GroundResult out, const Vec3& gravity, const GroundInputs& in) {
     out.acceleration.linear = gravity;
-    out.acceleration.specificForce = Cross(w, v) - gravity;
+    out.acceleration.specificForce = in.velocityRate + Cross(in.rates, in.velocity) - gravity;
     return out;
 }
 
@@ -181,7 +184,7 @@ GroundResult StepGround(const AircraftConfig& config, const GroundInputs& in, do
         c.active = p.stiffness > 0.0 && c.depth > 0.0 && (!p.wheel || LockedDown(in.legPosition[p.leg]));
         if (c.active) stiffnessSum += p.stiffness, any = true;
     }
-    if (!any) return InTheAir(out, gravity, v, w);
+    if (!any) return InTheAir(out, gravity, in);
 
     // Friction from the loads of this moment; each point's share of the mass goes with its load.
     Vec3 frictionForce, frictionMoment;
@@ -297,7 +300,7 @@ GroundResult StepGround(const AircraftConfig& config, const GroundInputs& in, do
             if (h > 0.0 && c.normal < 0.0) c.active = false, solved = false;
         }
     }
-    if (!solved) return InTheAir(out, gravity, v, w);
+    if (!solved) return InTheAir(out, gravity, in);
 
     out.onGround = true;
     Vec3 normalForce;

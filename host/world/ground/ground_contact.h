@@ -31,6 +31,7 @@ namespace simhost {
 struct GroundInputs {
     Quat attitude;
     Vec3 velocity, rates;  // FRD
+    Vec3 velocityRate;  // of the body velocities since the last step, FRD (what the add-on wrote in the air)
     double heightM = 0;    // of the reference point above the field
     double massKg = 0;
     double inertia[4] = {0, 0, 0, 0};   // Ixx, Iyy, Izz, Ixz in kg m²

@@ -15,9 +15,11 @@
 // air the host adds no force of its own: ACCELERATION BODY is gravity alone
 // in body axes and the rotational accelerations are 0. ACCELERATION WORLD is
 // the specific force plus gravity in world axes, and G FORCE the specific
-// force along the body's up axis in g; in the air the written motion is
-// taken as steady for it (rates times velocities against gravity), so a
-// level turn shows 1/cos(bank) without differencing velocities.
+// force along the body's up axis in g: on the ground from the host's own
+// forces, in the air from the motion the add-on writes, the rate of change
+// of the body velocities from one step to the next plus the turn of the
+// body axes (rates times velocities), less gravity. A level turn shows
+// 1/cos(bank), and a pull-up its load factor while the speed changes.
 //
 // Attitude is kept relative to the local north-east-down frame, so flying
 // at a constant attitude follows a rhumb line; the turn of that frame over
@@ -41,6 +43,9 @@ struct MotionState {
     bool hasAttitude = false;
     // The attitude and position as this model last set them.
     double pitch = 0, bank = 0, heading = 0, latitude = 0, longitude = 0, altitude = 0;
+    // The body velocities (FRD) after the last step, for their rate of change.
+    Vec3 velocity;
+    bool hasVelocity = false;
 };
 
 // The accelerations the host reports, in FRD body axes: the rate of change

@@ -91,25 +91,24 @@ bool Receive(const Navaid& n, const Aircraft& a, double obsDeg, Reception* r) {
     return true;
 }
 
-void Publish(SimVars& vars, std::int32_t i, const Reception& r) {
-    vars.Set("NAV HAS NAV", i, r.nav ? 1.0 : 0.0);
-    vars.Set("NAV HAS LOCALIZER", i, r.localizer ? 1.0 : 0.0);
-    vars.Set("NAV HAS DME", i, r.dme ? 1.0 : 0.0);
-    vars.Set("NAV HAS GLIDE SLOPE", i, r.glideSlope ? 1.0 : 0.0);
-    vars.Set("NAV GS FLAG", i, r.glideSlope ? 1.0 : 0.0);
-    vars.Set("NAV RADIAL", i, r.station != nullptr ? r.radialDeg * kRadiansPerDegree : 0.0);
-    vars.Set("NAV RADIAL ERROR", i, r.radialErrorDeg * kRadiansPerDegree);
-    vars.Set("NAV RELATIVE BEARING TO STATION", i, r.relativeBearingDeg * kRadiansPerDegree);
-    vars.Set("NAV DME", i, r.dme ? r.dmeNm * kMetresPerNm : 0.0);
-    vars.Set("NAV TOFROM", i, r.toFrom);
-    vars.Set("NAV LOCALIZER", i, r.localizer ? r.station->courseDeg * kRadiansPerDegree : 0.0);
-    vars.Set("NAV RAW GLIDE SLOPE", i, r.glideSlope ? r.station->glideSlopeDeg * kRadiansPerDegree : 0.0);
-    vars.Set("NAV GLIDE SLOPE ERROR", i, r.glideSlopeErrorDeg * kRadiansPerDegree);
-    vars.SetLatLonAlt(vars.Require("NAV GS LATLONALT"), i, r.glideSlopeAt);
-    const std::int32_t ident = vars.Require("NAV IDENT");
+void Publish(SimVars& vars, const WorldVars& ids, std::int32_t i, const Reception& r) {
+    vars.Set(ids.navHasNav, i, r.nav ? 1.0 : 0.0);
+    vars.Set(ids.navHasLocalizer, i, r.localizer ? 1.0 : 0.0);
+    vars.Set(ids.navHasDme, i, r.dme ? 1.0 : 0.0);
+    vars.Set(ids.navHasGlideSlope, i, r.glideSlope ? 1.0 : 0.0);
+    vars.Set(ids.navGsFlag, i, r.glideSlope ? 1.0 : 0.0);
+    vars.Set(ids.navRadial, i, r.station != nullptr ? r.radialDeg * kRadiansPerDegree : 0.0);
+    vars.Set(ids.navRadialError, i, r.radialErrorDeg * kRadiansPerDegree);
+    vars.Set(ids.navRelativeBearing, i, r.relativeBearingDeg * kRadiansPerDegree);
+    vars.Set(ids.navDme, i, r.dme ? r.dmeNm * kMetresPerNm : 0.0);
+    vars.Set(ids.navToFrom, i, r.toFrom);
+    vars.Set(ids.navLocalizer, i, r.localizer ? r.station->courseDeg * kRadiansPerDegree : 0.0);
+    vars.Set(ids.navRawGlideSlope, i, r.glideSlope ? r.station->glideSlopeDeg * kRadiansPerDegree : 0.0);
+    vars.Set(ids.navGlideSlopeError, i, r.glideSlopeErrorDeg * kRadiansPerDegree);
+    vars.SetLatLonAlt(ids.navGsLatLonAlt, i, r.glideSlopeAt);
     static const std::string kNone;
     const std::string& text = r.station != nullptr ? r.station->ident : kNone;
-    if (vars.GetString(ident, i) != text) vars.SetString(ident, i, text);
+    if (vars.GetString(ids.navIdent, i) != text) vars.SetString(ids.navIdent, i, text);
 }
 
 // The innermost marker whose cone holds the aircraft; 0 for none.
@@ -128,25 +127,25 @@ double MarkerState(const std::vector<Navaid>& navaids, const Aircraft& a) {
 
 }  // namespace
 
-void UpdateNavRadios(const std::vector<Navaid>& navaids, SimVars& vars) {
-    Aircraft a{vars.Get("PLANE LATITUDE"),
-               vars.Get("PLANE LONGITUDE"),
-               vars.Get("PLANE ALTITUDE"),
-               vars.Get("PLANE HEADING DEGREES TRUE") * kDegreesPerRadian,
+void UpdateNavRadios(const std::vector<Navaid>& navaids, SimVars& vars, const WorldVars& ids) {
+    Aircraft a{vars.Get(ids.latitude),
+               vars.Get(ids.longitude),
+               vars.Get(ids.altitude),
+               vars.Get(ids.heading) * kDegreesPerRadian,
                {}};
     a.unit = At(a.lat, a.lon);
     for (std::int32_t i = 1; i <= 2; ++i) {
-        const long tuned = std::lround(vars.Get("NAV ACTIVE FREQUENCY", i) / 10000.0);
-        const double obsDeg = vars.Get("NAV OBS", i) * kDegreesPerRadian;
+        const long tuned = std::lround(vars.Get(ids.navActiveFrequency, i) / 10000.0);
+        const double obsDeg = vars.Get(ids.navObs, i) * kDegreesPerRadian;
         Reception r;
         for (const Navaid& n : navaids)
             if (IsRadio(n) && std::lround(n.frequencyMhz * 100.0) == tuned && Receive(n, a, obsDeg, &r))
                 break;
-        Publish(vars, i, r);
+        Publish(vars, ids, i, r);
     }
     const double marker = MarkerState(navaids, a);
-    vars.Set("MARKER BEACON STATE", 0, marker);
-    vars.Set("MARKER SOUND", 0, marker != 0.0 ? 1.0 : 0.0);
+    vars.Set(ids.markerBeaconState, 0, marker);
+    vars.Set(ids.markerSound, 0, marker != 0.0 ? 1.0 : 0.0);
 }
 
 }  // namespace simhost

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "host/world/vars/sim_vars.h"
+#include "host/world/vars/world_vars.h"
 #include "simhost/host.h"
 
 namespace simhost {
 
-void UpdateNavRadios(const std::vector<Navaid>& navaids, SimVars& vars);
+void UpdateNavRadios(const std::vector<Navaid>& navaids, SimVars& vars, const WorldVars& ids);
 
 }  // namespace simhost

@@ -42,21 +42,22 @@ std::int64_t AltitudeFixed(double altitudeM) { return Saturate(altitudeM * kFixe
 
 namespace {
 // As a reader of PLANE LONGITUDE in degrees gets it.
-double LongitudeDeg(const SimVars& vars) { return vars.Get("PLANE LONGITUDE") / (eyepoint::kPi / 180.0); }
+double LongitudeDeg(const SimVars& vars, const WorldVars& ids) {
+    return vars.Get(ids.longitude) / (eyepoint::kPi / 180.0);
+}
 }  // namespace
 
-EyepointRecord ComputeEyepoint(const SimVars& vars, const Vec3& eyeBodyOffsetM) {
-    const Attitude att{vars.Get("PLANE PITCH DEGREES"), vars.Get("PLANE BANK DEGREES"),
-                       vars.Get("PLANE HEADING DEGREES TRUE")};
+EyepointRecord ComputeEyepoint(const SimVars& vars, const WorldVars& ids, const Vec3& eyeBodyOffsetM) {
+    const Attitude att{vars.Get(ids.pitch), vars.Get(ids.bank), vars.Get(ids.heading)};
     const Vec3 d = BodyToWorld(eyeBodyOffsetM, att);  // east, up, north
-    const double latitude = vars.Get("PLANE LATITUDE") + d.z / eyepoint::kMetresPerRadian;
+    const double latitude = vars.Get(ids.latitude) + d.z / eyepoint::kMetresPerRadian;
     const double cosLatitude = std::cos(latitude);
     const double eastDeg =
         std::fabs(cosLatitude) > 1e-12 ? d.x / (eyepoint::kMetresPerDegreeLongitude * cosLatitude) : 0.0;
     EyepointRecord r{};
     r.latitude = eyepoint::LatitudeFixed(latitude);
-    r.longitude = eyepoint::LongitudeFixed(LongitudeDeg(vars) + eastDeg);
-    r.altitude = eyepoint::AltitudeFixed(vars.Get("PLANE ALTITUDE") + d.y);
+    r.longitude = eyepoint::LongitudeFixed(LongitudeDeg(vars, ids) + eastDeg);
+    r.altitude = eyepoint::AltitudeFixed(vars.Get(ids.altitude) + d.y);
     r.pitch = eyepoint::Turns(att.pitch);
     r.bank = eyepoint::Turns(att.bank);
     r.heading = eyepoint::Turns(att.heading);

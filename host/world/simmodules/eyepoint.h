@@ -12,6 +12,7 @@
 
 #include "host/world/motion/attitude.h"
 #include "host/world/vars/sim_vars.h"
+#include "host/world/vars/world_vars.h"
 #include "platform/simulator_functions.h"
 
 namespace simhost {
@@ -30,6 +31,6 @@ std::int64_t LongitudeFixed(double longitudeDeg);
 std::int64_t AltitudeFixed(double altitudeM);
 }  // namespace eyepoint
 
-EyepointRecord ComputeEyepoint(const SimVars& vars, const Vec3& eyeBodyOffsetM);
+EyepointRecord ComputeEyepoint(const SimVars& vars, const WorldVars& ids, const Vec3& eyeBodyOffsetM);
 
 }  // namespace simhost

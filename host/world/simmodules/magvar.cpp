@@ -25,14 +25,14 @@ double MagneticVariationDeg(double latitudeDeg, double longitudeDeg) {
     return std::atan2(y, x) * 180.0 / kPi;
 }
 
-void UpdateMagneticHeading(SimVars& vars) {
-    const double var = MagneticVariationDeg(vars.Get("PLANE LATITUDE") * 180.0 / kPi,
-                                            vars.Get("PLANE LONGITUDE") * 180.0 / kPi) *
-                       kPi / 180.0;
-    vars.Set("MAGVAR", 0, var);
-    const double magnetic = WrapRad(vars.Get("PLANE HEADING DEGREES TRUE") - var);
-    vars.Set("PLANE HEADING DEGREES MAGNETIC", 0, magnetic);
-    vars.Set("WISKEY COMPASS INDICATION DEGREES", 0, magnetic);
+void UpdateMagneticHeading(SimVars& vars, const WorldVars& ids) {
+    const double var =
+        MagneticVariationDeg(vars.Get(ids.latitude) * 180.0 / kPi, vars.Get(ids.longitude) * 180.0 / kPi) *
+        kPi / 180.0;
+    vars.Set(ids.magvar, 0, var);
+    const double magnetic = WrapRad(vars.Get(ids.heading) - var);
+    vars.Set(ids.headingMagnetic, 0, magnetic);
+    vars.Set(ids.compass, 0, magnetic);
 }
 
 }  // namespace simhost

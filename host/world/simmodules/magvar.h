@@ -5,12 +5,13 @@
 #pragma once
 
 #include "host/world/vars/sim_vars.h"
+#include "host/world/vars/world_vars.h"
 
 namespace simhost {
 
 double MagneticVariationDeg(double latitudeDeg, double longitudeDeg);
 
 // MAGVAR, PLANE HEADING DEGREES MAGNETIC and the compass at the aircraft.
-void UpdateMagneticHeading(SimVars& vars);
+void UpdateMagneticHeading(SimVars& vars, const WorldVars& ids);
 
 }  // namespace simhost

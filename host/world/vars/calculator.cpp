@@ -1,6 +1,8 @@
 #include "host/world/vars/calculator.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "host/world/vars/ascii.h"
 #include "host/world/vars/variable_ref.h"
@@ -48,6 +50,56 @@ Calculator::Parsed Calculator::Parse(const std::string& code) const {
     return p;
 }
 
+namespace {
+
+// The expressions' hash, eight bytes at a time (a text is some forty); the
+// last eight bytes, overlapping, end it.
+std::size_t TextHash(std::string_view s) {
+    constexpr std::uint64_t kMultiplier = 0xC2B2AE3D27D4EB4Full;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    const auto mix = [&](std::uint64_t word) {
+        h = (h ^ word) * kMultiplier;
+        h ^= h >> 29;
+    };
+    if (s.size() < 8) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) word = word << 8 | static_cast<unsigned char>(s[i]);
+        mix(word);
+        return static_cast<std::size_t>(h);
+    }
+    std::uint64_t word;
+    for (std::size_t i = 0; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&word, s.data() + i, 8);
+        mix(word);
+    }
+    std::memcpy(&word, s.data() + s.size() - 8, 8);
+    mix(word);
+    return static_cast<std::size_t>(h);
+}
+
+}  // namespace
+
+Calculator::Parsed& Calculator::Cached(std::string_view code) {
+    const std::size_t hash = TextHash(code);
+    std::size_t i = hash & (slots_.size() - 1);
+    for (; slots_[i] >= 0; i = (i + 1) & (slots_.size() - 1)) {
+        Entry& e = entries_[static_cast<std::size_t>(slots_[i])];
+        if (e.hash == hash && e.text == code) return e.parsed;
+    }
+    std::string text(code);
+    entries_.push_back({text, hash, Parse(text)});
+    slots_[i] = static_cast<std::int32_t>(entries_.size() - 1);
+    if (entries_.size() * 2 > slots_.size()) {
+        slots_.assign(slots_.size() * 2, -1);
+        for (std::size_t k = 0; k < entries_.size(); ++k) {
+            std::size_t j = entries_[k].hash & (slots_.size() - 1);
+            while (slots_[j] >= 0) j = (j + 1) & (slots_.size() - 1);
+            slots_[j] = static_cast<std::int32_t>(k);
+        }
+    }
+    return entries_.back().parsed;
+}
+
 bool Calculator::Execute(const char* code, double* floatResult, std::int32_t* intResult,
                          const char** stringResult) {
     if (floatResult != nullptr) *floatResult = 0.0;
@@ -56,9 +108,7 @@ bool Calculator::Execute(const char* code, double* floatResult, std::int32_t* in
     if (stringResult != nullptr) *stringResult = text_.c_str();
     if (code == nullptr) return false;
 
-    auto it = cache_.find(code);
-    if (it == cache_.end()) it = cache_.emplace(code, Parse(code)).first;
-    Parsed& p = it->second;
+    Parsed& p = Cached(code);
 
     double value = 0.0;
     switch (p.kind) {
@@ -76,7 +126,7 @@ bool Calculator::Execute(const char* code, double* floatResult, std::int32_t* in
             break;
         case 'E': {
             double seconds = 0.0;
-            const double lonDeg = vars_.Get("PLANE LONGITUDE") * (180.0 / 3.14159265358979323846);
+            const double lonDeg = vars_.Get(longitude_) * (180.0 / 3.14159265358979323846);
             clock_.EnvironmentSeconds(p.name, lonDeg, &seconds);
             value = units::FromCanonical(seconds, UnitClass::Time, p.unit);
             break;

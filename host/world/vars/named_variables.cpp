@@ -1,5 +1,7 @@
 #include "host/world/vars/named_variables.h"
 
+#include <cstring>
+
 namespace simhost {
 
 NamedVariables::NamedVariables()
@@ -14,6 +16,18 @@ std::int32_t NamedVariables::Register(std::string_view name) {
     const auto id = static_cast<std::int32_t>(entries_.size());
     entries_.push_back({std::string(name), 0.0, false});
     index_.Insert(id);
+    return id;
+}
+
+std::int32_t NamedVariables::Register(const char* name) {
+    auto& slot = byAddress_.At(name);
+    if (slot.address == name &&
+        std::strcmp(name, entries_[static_cast<std::size_t>(slot.value)].name.c_str()) == 0) {
+        if (logging_) registrations_.emplace_back(name);
+        return slot.value;
+    }
+    const std::int32_t id = Register(std::string_view(name));
+    slot = {name, id};
     return id;
 }
 

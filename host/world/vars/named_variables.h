@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/world/vars/address_memo.h"
 #include "host/world/vars/folded_index.h"
 
 namespace simhost {
@@ -22,6 +23,8 @@ public:
 
     // The id of the name, created (reading 0) when new.
     std::int32_t Register(std::string_view name);
+    // The same for a module's text, remembered by its address.
+    std::int32_t Register(const char* name);
     // The id of a known name, or -1.
     std::int32_t Check(std::string_view name) const;
     // 0 for an id that does not exist.
@@ -61,6 +64,7 @@ private:
 
     std::vector<Entry> entries_;
     FoldedIndex index_;
+    AddressMemo<std::int32_t> byAddress_;
     bool logging_ = false;
     std::uint64_t frame_ = 0;
     std::vector<Write> log_;

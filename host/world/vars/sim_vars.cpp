@@ -33,22 +33,6 @@ std::int32_t SimVars::Require(std::string_view name) const {
     return v;
 }
 
-const SimVarDef* SimVars::Def(std::int32_t var) const { return (var >= 0 && var < count_) ? &defs_[var] : nullptr; }
-
-std::int32_t SimVars::Slot(std::int32_t var, std::int32_t index) const {
-    const SimVarDef* d = Def(var);
-    if (d == nullptr || index < 0 || index >= d->slots) return -1;
-    if (index == 0 && d->zeroIsOne && d->slots > 1) index = 1;
-    return base_[static_cast<std::size_t>(var)] + index;
-}
-
-bool SimVars::HasIndex(std::int32_t var, std::int32_t index) const { return Slot(var, index) >= 0; }
-
-double SimVars::Get(std::int32_t var, std::int32_t index) const {
-    const std::int32_t s = Slot(var, index);
-    return s < 0 ? 0.0 : values_[static_cast<std::size_t>(s)];
-}
-
 void SimVars::Set(std::int32_t var, std::int32_t index, double canonical) {
     const std::int32_t s = Slot(var, index);
     if (s >= 0 && !pinned_[static_cast<std::size_t>(s)]) values_[static_cast<std::size_t>(s)] = canonical;

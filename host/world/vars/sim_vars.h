@@ -21,12 +21,17 @@ public:
 
     // The enum of a variable name (without an index), or -1.
     std::int32_t Find(std::string_view name) const;
-    const SimVarDef* Def(std::int32_t var) const;
+    const SimVarDef* Def(std::int32_t var) const {
+        return (var >= 0 && var < count_) ? &defs_[var] : nullptr;
+    }
     // Whether the variable has that array index.
-    bool HasIndex(std::int32_t var, std::int32_t index) const;
+    bool HasIndex(std::int32_t var, std::int32_t index) const { return Slot(var, index) >= 0; }
 
     // Canonical values; 0 for an unknown variable or index.
-    double Get(std::int32_t var, std::int32_t index = 0) const;
+    double Get(std::int32_t var, std::int32_t index = 0) const {
+        const std::int32_t s = Slot(var, index);
+        return s < 0 ? 0.0 : values_[static_cast<std::size_t>(s)];
+    }
     // A model's or a module's write; held back while pinned.
     void Set(std::int32_t var, std::int32_t index, double canonical);
     // The tester's write: replaces a pinned value too.
@@ -55,7 +60,13 @@ public:
     std::int32_t Require(std::string_view name) const;
 
 private:
-    std::int32_t Slot(std::int32_t var, std::int32_t index) const;  // -1 when none
+    // -1 when none. Every read and write goes through here: inline.
+    std::int32_t Slot(std::int32_t var, std::int32_t index) const {
+        const SimVarDef* d = Def(var);
+        if (d == nullptr || index < 0 || index >= d->slots) return -1;
+        if (index == 0 && d->zeroIsOne && d->slots > 1) index = 1;
+        return base_[static_cast<std::size_t>(var)] + index;
+    }
 
     const SimVarDef* defs_;
     std::int32_t count_;

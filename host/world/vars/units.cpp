@@ -1,9 +1,10 @@
 #include "host/world/vars/units.h"
 
-#include <string>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-#include "host/world/vars/ascii.h"
+#include "host/world/vars/folded_index.h"
 
 namespace simhost::units {
 namespace {
@@ -79,21 +80,28 @@ constexpr UnitDef kUnits[] = {
 };
 constexpr std::int32_t kCount = static_cast<std::int32_t>(sizeof kUnits / sizeof kUnits[0]);
 
-const std::unordered_map<std::string, std::int32_t>& ByName() {
-    static const std::unordered_map<std::string, std::int32_t> map = [] {
-        std::unordered_map<std::string, std::int32_t> m;
+// Every spelling of every unit with the unit's enum, indexed by the folded
+// spelling: a lookup hashes the name as given, copying nothing.
+struct Spellings {
+    std::vector<std::pair<std::string_view, std::int32_t>> names;
+    FoldedIndex index{[this](std::int32_t id) { return names[static_cast<std::size_t>(id)].first; }};
+    Spellings() {
         for (std::int32_t i = 0; i < kCount; ++i) {
-            std::string_view names = kUnits[i].names;
-            while (!names.empty()) {
-                const std::size_t bar = names.find('|');
-                m.emplace(FoldedCopy(names.substr(0, bar)), i);
+            std::string_view all = kUnits[i].names;
+            while (!all.empty()) {
+                const std::size_t bar = all.find('|');
+                names.emplace_back(all.substr(0, bar), i);
+                index.Insert(static_cast<std::int32_t>(names.size() - 1));
                 if (bar == std::string_view::npos) break;
-                names.remove_prefix(bar + 1);
+                all.remove_prefix(bar + 1);
             }
         }
-        return m;
-    }();
-    return map;
+    }
+};
+
+const Spellings& ByName() {
+    static const Spellings spellings;
+    return spellings;
 }
 
 bool Dimensionless(UnitClass c) {
@@ -104,9 +112,9 @@ bool Dimensionless(UnitClass c) {
 }  // namespace
 
 std::int32_t Find(std::string_view name) {
-    const auto& map = ByName();
-    const auto it = map.find(FoldedCopy(name));
-    return it == map.end() ? -1 : it->second;
+    const Spellings& s = ByName();
+    const std::int32_t spelling = s.index.Find(name);
+    return spelling < 0 ? -1 : s.names[static_cast<std::size_t>(spelling)].second;
 }
 
 const UnitDef* Get(std::int32_t unit) { return (unit >= 0 && unit < kCount) ? &kUnits[unit] : nullptr; }

@@ -4,11 +4,11 @@
 
 namespace simhost {
 
-bool SplitIndex(std::string_view datum, std::string* name, std::int32_t* index) {
+bool SplitIndex(std::string_view datum, std::string_view* name, std::int32_t* index) {
     *index = 0;
     const std::size_t colon = datum.rfind(':');
     if (colon == std::string_view::npos) {
-        *name = std::string(TrimBlanks(datum));
+        *name = TrimBlanks(datum);
         return !name->empty();
     }
     const std::string_view digits = TrimBlanks(datum.substr(colon + 1));
@@ -19,8 +19,15 @@ bool SplitIndex(std::string_view datum, std::string* name, std::int32_t* index) 
         n = n * 10 + (c - '0');
     }
     *index = n;
-    *name = std::string(TrimBlanks(datum.substr(0, colon)));
+    *name = TrimBlanks(datum.substr(0, colon));
     return !name->empty();
+}
+
+bool SplitIndex(std::string_view datum, std::string* name, std::int32_t* index) {
+    std::string_view view;
+    const bool split = SplitIndex(datum, &view, index);
+    *name = std::string(view);
+    return split;
 }
 
 bool ParseVariableRef(std::string_view text, VariableRef* out) {

@@ -16,7 +16,8 @@ struct VariableRef {
 };
 
 // "NAME:3" gives NAME and 3; a name without a numeric suffix has index 0.
-// False for a malformed index.
+// False for a malformed index. The name is a view into the datum.
+bool SplitIndex(std::string_view datum, std::string_view* name, std::int32_t* index);
 bool SplitIndex(std::string_view datum, std::string* name, std::int32_t* index);
 // False when the text is not one of the forms above.
 bool ParseVariableRef(std::string_view text, VariableRef* out);

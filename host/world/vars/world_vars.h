@@ -28,6 +28,16 @@ struct WorldVars {
         fuelTank[11];  // tanks as kFuelTankNames
     // air data
     std::int32_t dynamicPressure;
+    std::int32_t seaLevelPressure, ambientTemperature, ambientPressure, ambientDensity, pressureAltitude,
+        indicatedAltitude, kohlsmanSetting, ambientWindVelocity, ambientWindDirection;
+    std::int32_t relativeWindBody[3], aircraftWind[3];
+    std::int32_t airspeedTrue, airspeedIndicated, airspeedMach, incidenceAlpha, incidenceBeta;
+    // magnetic heading
+    std::int32_t magvar, headingMagnetic, compass;
+    // NAV radios and marker beacons
+    std::int32_t navActiveFrequency, navObs, navHasNav, navHasLocalizer, navHasDme, navHasGlideSlope,
+        navGsFlag, navRadial, navRadialError, navRelativeBearing, navDme, navToFrom, navLocalizer,
+        navRawGlideSlope, navGlideSlopeError, navGsLatLonAlt, navIdent, markerBeaconState, markerSound;
 };
 
 // Three variables of one vector (x, y, z in the simulator's axes).

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "host/record/events_writer.h"
+#include "host/record/number_format.h"
 #include "host/record/summary.h"
 #include "host/record/trace_writer.h"
 #include "tests/support/read_file.h"
@@ -40,6 +42,20 @@ TEST_F(RecordFiles, EventsAreWrittenOneLineEach) {
     EXPECT_EQ(Read("events.jsonl"),
               "{\"t\":0,\"kind\":\"module\",\"name\":\"ZT_ZR5B_SYS\",\"phase\":\"load\"}\n"
               "{\"t\":1.5,\"kind\":\"text\",\"text\":\"a\\nb\",\"bytes\":4,\"seconds\":2}\n");
+}
+
+// Lines go to the file in blocks: many blocks' worth arrive whole and in order.
+TEST_F(RecordFiles, ManyEventsReachTheFileWholeAndInOrder) {
+    EventsWriter events;
+    ASSERT_TRUE(events.Open(dir_ / "events.jsonl"));
+    std::string expected;
+    for (int i = 0; i < 2000; ++i) {
+        events.Write({i * 0.5, "frame_error", {{"what", std::string("L:X") + std::to_string(i)}}});
+        expected += "{\"t\":" + FormatShortest(i * 0.5) + ",\"kind\":\"frame_error\",\"what\":\"L:X" +
+                    std::to_string(i) + "\"}\n";
+    }
+    ASSERT_TRUE(events.Close());
+    EXPECT_EQ(Read("events.jsonl"), expected);
 }
 
 TEST_F(RecordFiles, SummaryHoldsTheRunsNumbers) {

@@ -320,6 +320,74 @@ TEST_F(FlightModelFrameTest, ACleanAirborneStartLeavesGearAndFlaps) {
     EXPECT_TRUE(Fake().All("def 243").empty());
 }
 
+struct TrimCase {
+    double airspeedKt, temperatureK, pressurePa, density, weightKg;
+    double alphaDeg, u, w;  // the trimmed angle of attack and body velocities, m/s
+};
+
+// The clean airborne start's trim at the speed asked for, in the sampled
+// atmosphere, from the true-airspeed conversion, the lift that carries the
+// weight and the angle of attack that gives it: level at 10000 ft, at sea
+// level, high and fast, on a hot day, and supersonic.
+TEST_F(FlightModelFrameTest, TheAirborneStartTrimsToTheseAnglesAndVelocities) {
+    const TrimCase cases[] = {
+        {300.0, 268.338, 69681.67, 0.904637, 5000.0, 3.09629202, 177.38081227914705, 9.5950883110365215},
+        {200.0, 288.15, 101325.0, 1.225, 6000.0, 7.886723282, 101.9156922771612, 14.117900851653197},
+        {450.0, 259.4, 47217.6, 0.634, 4500.0, 1.1524192828, 303.96980159474901, 6.1147245015443312},
+        {180.0, 303.15, 101325.0, 1.1644, 6500.0, 11.00916728, 93.231140391268312, 18.137778897919272},
+        {600.0, 223.25, 26436.3, 0.412542, 5500.0, 0.9776705334, 427.20125915139732, 7.2902860808649352},
+    };
+    for (const TrimCase& c : cases) {
+        SCOPED_TRACE(c.airspeedKt);
+        g_airData.ambientTempK = c.temperatureK;
+        g_airData.ambientPressurePa = c.pressurePa;
+        g_airData.ambientDensity = c.density;
+        g_simState.totalWeightKg = c.weightKg;
+        g_prxData.initMode = 1.0;
+        g_prxData.initAirspeedKt = c.airspeedKt;
+        FlightModelFrame(0.0);
+        EXPECT_NEAR(Fake().Last("set L:aoa_reset"), c.alphaDeg, 1e-12);
+        EXPECT_NEAR(g_bodyState.u, c.u, 1e-12);
+        EXPECT_NEAR(g_bodyState.w, c.w, 1e-12);
+    }
+}
+
+// The conversion to true airspeed holds up to where its denominator would
+// reach zero or the true airspeed would stop growing with the request:
+// 2076.3138 kt at 10000 ft (where the denominator runs out), 408.7288 kt at
+// 65617 ft (where the growth ends). A request beyond is refused: cleared,
+// nothing applied, the aircraft flying on from its own motion.
+TEST_F(FlightModelFrameTest, AnAirborneStartBeyondTheSoundAirspeedsIsRefused) {
+    struct Case {
+        double temperatureK, pressurePa, density, limitKt;
+    };
+    for (const Case c : {Case{268.338, 69681.67, 0.904637, 2076.313821522934},
+                         Case{216.65, 5474.89, 0.0880349, 408.72882192175496}}) {
+        SCOPED_TRACE(c.limitKt);
+        g_airData.ambientTempK = c.temperatureK;
+        g_airData.ambientPressurePa = c.pressurePa;
+        g_airData.ambientDensity = c.density;
+        Sample({150.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+
+        Fake().calls.clear();
+        g_prxData.initMode = 1.0;
+        g_prxData.initAirspeedKt = c.limitKt - 0.01;
+        FlightModelFrame(0.0625);
+        EXPECT_EQ(g_prxData.initMode, 0.0);
+        EXPECT_EQ(Fake().All("def 281").size(), 1u);  // applied: levelled at the trimmed pitch
+        EXPECT_GT(g_bodyState.u, 150.0);
+
+        Fake().calls.clear();
+        g_prxData.initMode = 1.0;
+        g_prxData.initAirspeedKt = c.limitKt + 0.01;
+        g_bodyState = {150.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        FlightModelFrame(0.0625);
+        EXPECT_EQ(g_prxData.initMode, 0.0);
+        EXPECT_TRUE(Fake().All("def 281").empty());
+        EXPECT_NEAR(g_bodyState.u, 150.0, 1.0);  // integrated on from where it was
+    }
+}
+
 // When the stabilator's effectiveness at the first estimate reads 0, the
 // trim has no stabilator to offer: it leaves it (and the trim) at 0 rather
 // than dividing by zero.
@@ -380,7 +448,7 @@ TEST(AirborneStartTrim, LeavesASmallPitchAcceleration) {
     ASSERT_EQ(g_prxData.initMode, 0.0);
     ASSERT_LT(g_flightControls.stabilatorDeg, -0.5);  // nose up
     const BodyState& b = g_bodyState;
-    EXPECT_LT(std::fabs(PitchMomentRate(b.u, b.v, b.w, b.p, b.q, b.r)), 0.01);
+    EXPECT_LT(std::fabs(PitchMomentRate(b, StageCoefficientsAt(b, FrameConditionsNow()))), 0.01);
 
     FreeEngineTables();
     FreeAeroTables();

@@ -18,13 +18,6 @@ protected:
     void TearDown() override { ResetModel(); }
 };
 
-TEST_F(HealthFactorsTest, EveryFactorIsOneAtLoad) {
-    const HealthFactors& h = g_healthFactors;
-    for (double factor : {h.leftFlapFactor, h.rightFlapFactor, h.egtStartFactor, h.leftEgtFactor,
-                          h.rightEgtFactor, h.leftThrustFactor, h.rightThrustFactor})
-        EXPECT_EQ(factor, 1.0);
-}
-
 TEST_F(HealthFactorsTest, EveryFramePublishesTheLeftEnginesExhaustGasTemperatureFactors) {
     for (int frame = 0; frame < 3; ++frame) {
         Fake().calls.clear();

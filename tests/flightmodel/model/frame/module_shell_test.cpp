@@ -10,6 +10,21 @@
 
 namespace {
 
+// The simulator's motion held at these values, in the air (the write-back's
+// definitions 100 to 102 and 106 to 108 return 1, -2, 150 and 0.1, 0.2, -0.3).
+void PinMotionInTheAir(simhost::Host& host) {
+    const std::pair<const char*, double> motion[] = {
+        {"A:VELOCITY BODY X, m/s", 1.0},
+        {"A:VELOCITY BODY Y, m/s", -2.0},
+        {"A:VELOCITY BODY Z, m/s", 150.0},
+        {"A:ROTATION VELOCITY BODY X, radians per second", 0.1},
+        {"A:ROTATION VELOCITY BODY Y, radians per second", 0.2},
+        {"A:ROTATION VELOCITY BODY Z, radians per second", -0.3},
+    };
+    for (const auto& [name, value] : motion) ASSERT_TRUE(host.Pin(name, value)) << name;
+    ASSERT_TRUE(host.Pin("A:SIM ON GROUND, bool", 0.0));
+}
+
 TEST(ModuleShell, WithoutTheSystemsModuleTheStartFailsAndNothingIsWritten) {
     FlightModelRun::Options options;
     options.systemsFile = "ZT_OTHER.so";  // the same exports under another name
@@ -114,17 +129,7 @@ TEST(ModuleShell, CrashLimboKeepsSimOnAtZeroEveryFrame) {
 
 TEST(ModuleShell, TheHoldFrameWritesTheSampledMotionBackUnchanged) {
     FlightModelRun run;
-    simhost::Host& host = run.Host();
-    const std::pair<const char*, double> motion[] = {
-        {"A:VELOCITY BODY X, m/s", 1.0},
-        {"A:VELOCITY BODY Y, m/s", -2.0},
-        {"A:VELOCITY BODY Z, m/s", 150.0},
-        {"A:ROTATION VELOCITY BODY X, radians per second", 0.1},
-        {"A:ROTATION VELOCITY BODY Y, radians per second", 0.2},
-        {"A:ROTATION VELOCITY BODY Z, radians per second", -0.3},
-    };
-    for (const auto& [name, value] : motion) ASSERT_TRUE(host.Pin(name, value)) << name;
-    ASSERT_TRUE(host.Pin("A:SIM ON GROUND, bool", 0.0));
+    PinMotionInTheAir(run.Host());
     ASSERT_EQ(run.DLLStart(), 0);
     run.Frame();  // the first frame: the flight model is not on yet
 
@@ -148,6 +153,29 @@ TEST(ModuleShell, TheHoldFrameWritesTheSampledMotionBackUnchanged) {
     for (std::size_t i = 0; i < writes.size(); ++i) {
         EXPECT_EQ(writes[i].definition, expected[i].first) << i;
         EXPECT_DOUBLE_EQ(writes[i].value, expected[i].second) << i;
+    }
+}
+
+// A module started again in flight finds SIM_ON still 1: its first frame
+// after each DLLStart holds all the same, writing the simulator's motion
+// back as it found it, and integrates from the next frame on.
+TEST(ModuleShell, TheFirstFrameAfterEachStartHoldsWhateverSimOnSays) {
+    FlightModelRun::Options options;
+    options.initial = {{"L:SIM_ON", 1.0}};
+    FlightModelRun run(options);
+    PinMotionInTheAir(run.Host());
+    const std::pair<std::uint32_t, double> sampled[] = {{100, 1.0}, {101, -2.0}, {102, 150.0},
+                                                        {106, 0.1}, {107, 0.2},  {108, -0.3}};
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_EQ(run.DLLStart(), 0);
+        std::size_t from = run.DefinitionWrites().size();
+        run.Frame();
+        for (const auto& [definition, value] : sampled)
+            EXPECT_DOUBLE_EQ(run.Written(definition, from), value) << "start " << start << ", " << definition;
+        from = run.DefinitionWrites().size();
+        run.Frame();
+        EXPECT_NE(run.Written(102, from), 150.0) << "start " << start;
+        EXPECT_EQ(run.DLLStop(), 0);
     }
 }
 

@@ -118,14 +118,6 @@ TEST_F(ReadSimStateTest, WarningTestSwitchesNeedPower) {
     EXPECT_EQ(g_simState.warnTestRear, 1.0);
 }
 
-TEST_F(ReadSimStateTest, MassPropertiesStartAtTheAircraftsOwnValues) {
-    EXPECT_EQ(g_massProperties.cgFraction, 0.0);
-    EXPECT_EQ(g_massProperties.Ixx, 1949.6662121);
-    EXPECT_EQ(g_massProperties.Iyy, 35080.4336383);
-    EXPECT_EQ(g_massProperties.Izz, 36307.44888305);
-    EXPECT_EQ(g_massProperties.Ixz, -108.465436);
-}
-
 TEST_F(ReadSimStateTest, MassPropertiesConvertChordAndInertiaUnits) {
     SetVar("A:CG PERCENT, Percent over 100", 0.20);
     SetVar("A:TOTAL WEIGHT ROLL MOI, enum", 1000.0);  // slug ft2

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "flightmodel/model/aerodynamics/aerodynamics_records.h"
 #include "flightmodel/model/frame/frame_records.h"
@@ -60,19 +63,48 @@ TEST_F(SimFrameTest, DoesNothingUntilStarted) {
     EXPECT_TRUE(Fake().calls.empty());
 }
 
+// Each step that acts today by the first and the last of its own calls, in
+// the frame's order; a step that lands later adds its row where it runs.
+// Every step must come wholly after the one before it.
 TEST_F(SimFrameTest, RunsTheStepsInOrderThenWritesBack) {
-    EXPECT_EQ(SimFrameCallback(0.0625), 0);
-    const std::vector<std::string> reads = Fake().Reads();
-    const auto at = [&](const char* what) {
-        return std::find(reads.begin(), reads.end(), what) - reads.begin();
+    struct Step {
+        const char* name;
+        const char* first;
+        const char* last;
     };
-    EXPECT_EQ(at("E:ZULU TIME, seconds"), 0);
-    EXPECT_LT(at("A:SURFACE CONDITION, enum"),
-              at("A:VELOCITY BODY Z, meter per second"));  // sampling, dynamics
-    EXPECT_LT(at("A:VELOCITY BODY Z, meter per second"),
-              at("A:CG PERCENT, Percent over 100"));   // mass properties
-    EXPECT_EQ(reads.back(), "A:SIM ON GROUND, bool");  // the write-back's own read
-    EXPECT_EQ(Fake().calls.back().what, "def 257");
+    const Step steps[] = {
+        {"ReadSimState", "E:ZULU TIME, seconds", "A:SURFACE CONDITION, enum"},
+        {"EngineFrame", "set L:deltaoil1", "set L#2"},
+        {"FlightModelFrame", "L:HXNQE CRASH LIMBO, bool", "set L#273"},
+        {"FlightControlFrame", "L:AZ_EDO, enum", "set L#274"},
+        {"ReadMassProperties", "A:CG PERCENT, Percent over 100", "A:TOTAL WEIGHT CROSS COUPLED MOI, enum"},
+        {"FailureFrame", "L:REALISM, enum", "A:AMBIENT IN CLOUD, bool"},
+        {"CommandedFailureFrame", "set L:egt1_start_factor", "set L:egt1_factor"},
+        {"SoundEventFrame", "L:CAMERA OFFSET BODY Z, meters", "A:EXIT OPEN:1, percent"},
+        {"ElectricalOxygenFrame", "def 279", "set L:oxy_read_factor"},
+        {"AirDataFrame", "A:RELATIVE WIND VELOCITY BODY Z, meter per second", "set light 39"},
+        {"the write-back", "def 100", "def 257"},
+    };
+    EXPECT_EQ(SimFrameCallback(0.0625), 0);
+    std::vector<std::string> calls;
+    for (const FakeExports::Call& c : Fake().calls) calls.push_back(c.what);
+    const auto first = [&](const char* what) {
+        return std::find(calls.begin(), calls.end(), what) - calls.begin();
+    };
+    const auto last = [&](const char* what) {
+        return calls.rend() - std::find(calls.rbegin(), calls.rend(), what) - 1;
+    };
+    std::ptrdiff_t previousEnd = -1;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::ptrdiff_t begin = first(step.first), end = last(step.last);
+        ASSERT_LT(end, static_cast<std::ptrdiff_t>(calls.size())) << step.last;
+        EXPECT_GE(end, begin);
+        EXPECT_GT(begin, previousEnd);
+        previousEnd = end;
+    }
+    EXPECT_EQ(first("E:ZULU TIME, seconds"), 0);
+    EXPECT_EQ(calls.back(), "def 257");
 }
 
 TEST_F(SimFrameTest, AFrameWithoutTimeHoldsTheSampledMotion) {

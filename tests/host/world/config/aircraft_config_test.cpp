@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flightmodel/model/frame/frame_records.h"
 #include "tests/host/test_host.h"
 #include "tests/support/read_file.h"
 
@@ -29,11 +30,16 @@ TEST(AircraftConfig, TheBuiltInAircraftsMassProperties) {
     EXPECT_NEAR(Var(host, "A:FUEL TOTAL QUANTITY WEIGHT, pounds"), 3899.4, 1e-9);
     EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT, pounds"), 11569.4, 1e-9);
     EXPECT_NEAR(Var(host, "A:CG PERCENT, percent over 100"), 0.22011900010566693, 1e-12);
-    // The moments of inertia in slug ft² under "enum", equal to the flight model's start values.
-    EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT ROLL MOI, enum") * 1.35581795, 1949.6662121, 1e-7);
-    EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT PITCH MOI, enum") * 1.35581795, 35080.4336383, 1e-7);
-    EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT YAW MOI, enum") * 1.35581795, 36307.44888305, 1e-7);
-    EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT CROSS COUPLED MOI, enum") * 1.35581795, -108.465436, 1e-7);
+    // The moments of inertia in slug ft² under "enum": converted as the flight
+    // model converts them, the values it starts with before its first sample
+    // (1949.6662121, 35080.4336383, 36307.44888305 and -108.465436 kg m²).
+    const MassProperties start;
+    EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT ROLL MOI, enum") * 1.35581795, start.Ixx, 1e-7);
+    EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT PITCH MOI, enum") * 1.35581795, start.Iyy, 1e-7);
+    EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT YAW MOI, enum") * 1.35581795, start.Izz, 1e-7);
+    EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT CROSS COUPLED MOI, enum") * 1.35581795, start.Ixz, 1e-7);
+    EXPECT_EQ(start.Ixx, 1949.6662121);
+    EXPECT_EQ(start.Ixz, -108.465436);
     EXPECT_EQ(Var(host, "A:PAYLOAD STATION WEIGHT:1, pounds"), 190.0);
 
     // The set-up panel's payload writes (definitions 1 to 3) and the tanks change the weight.

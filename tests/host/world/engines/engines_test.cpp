@@ -325,7 +325,8 @@ TEST(Engines, TheThrustFollowsN2AndTheAfterburnerBeyondTheFullPowerLever) {
     host.Frame();
     EXPECT_EQ(Thrust(host, 1), 0.0);
     // Clients cannot write the thrust.
-    EXPECT_FALSE(host.impl().port.WriteVariable(0, "TURB ENG JET THRUST:2", "pounds", 3000.0));
+    EXPECT_FALSE(host.impl().port.WriteVariable(
+        0, host.impl().port.Resolve("TURB ENG JET THRUST:2", "pounds"), 3000.0));
 }
 
 // The forward acceleration and the thrust of the aircraft for ten seconds

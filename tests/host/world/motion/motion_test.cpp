@@ -113,6 +113,29 @@ TEST(Motion, ACoordinatedTurnPullsItsLoadFactor) {
     EXPECT_NEAR(Var(host, "A:MAX G FORCE, GForce"), 2.0, 1e-9);
 }
 
+// A pull-up as the add-on writes it: level, the upward body velocity growing
+// by g every second. The load factor counts that acceleration beside the one
+// that holds the aircraft up against gravity: 2 g, back to 1 g once the
+// written velocities are steady again.
+TEST(Motion, APullUpShowsItsLoadFactorFromTheWrittenVelocities) {
+    TempDir dir;
+    Host host(Airborne(dir.Path(), 0.0));
+    ASSERT_TRUE(host.Start(nullptr));
+    ASSERT_TRUE(host.Set("A:VELOCITY BODY Z, m/s", 150.0));
+    Frames(host, 4);
+    EXPECT_NEAR(Var(host, "A:G FORCE, GForce"), 1.0, 1e-12);
+    for (int i = 1; i <= 8; ++i) {
+        ASSERT_TRUE(host.Set("A:VELOCITY BODY Y, m/s", kGravity * i * host.Dt()));
+        host.Frame();
+        EXPECT_NEAR(Var(host, "A:G FORCE, GForce"), 2.0, 1e-9) << i;
+        // The world sees the aircraft accelerating upward by g.
+        EXPECT_NEAR(Var(host, "A:ACCELERATION WORLD Y, meters per second squared"), kGravity, 1e-9) << i;
+    }
+    EXPECT_NEAR(Var(host, "A:MAX G FORCE, GForce"), 2.0, 1e-9);
+    host.Frame();
+    EXPECT_NEAR(Var(host, "A:G FORCE, GForce"), 1.0, 1e-3);
+}
+
 TEST(Motion, WrittenAttitudeAnglesAndPinsBecomeTheState) {
     TempDir dir;
     Host host(Airborne(dir.Path(), 120.0));

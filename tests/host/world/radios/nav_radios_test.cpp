@@ -46,11 +46,12 @@ protected:
     }
     void Tune(int radio, double mhz) {
         vars.Set("NAV ACTIVE FREQUENCY", radio, mhz * 1e6);
-        UpdateNavRadios(navaids, vars);
+        UpdateNavRadios(navaids, vars, ids);
     }
     double Deg(const char* name, int i = 2) { return vars.Get(name, i) / kDegree; }
     double Nm(const char* name, int i = 2) { return vars.Get(name, i) / kNm; }
     SimVars vars;
+    const WorldVars ids{vars};
     std::vector<Navaid> navaids;
 };
 
@@ -67,7 +68,7 @@ TEST_F(NavRadios, AVorDmeGivesItsRadialBearingAndSlantRange) {
     EXPECT_NEAR(Deg("NAV RELATIVE BEARING TO STATION"), 270.0, 0.2);
     EXPECT_NEAR(Nm("NAV DME"), std::hypot(20.0, 3048.0 / kNm), 0.05);
     vars.Set("NAV OBS", 2, Deg("NAV RADIAL") * kDegree);  // on the radial, outbound
-    UpdateNavRadios(navaids, vars);
+    UpdateNavRadios(navaids, vars, ids);
     EXPECT_NEAR(Deg("NAV RADIAL ERROR"), 0.0, 1e-9);
     EXPECT_EQ(vars.Get("NAV TOFROM", 2), 2.0);
     EXPECT_EQ(vars.Get("NAV HAS NAV", 1), 0.0);  // NAV 1 is not tuned to it
@@ -78,12 +79,12 @@ TEST_F(NavRadios, UntunedOrOutOfRangeReadsAsNoStation) {
     Tune(2, 116.8);
     EXPECT_EQ(vars.Get("NAV HAS NAV", 2), 1.0);
     Aircraft(47.0, -118.5, 3048.0, 0.0);  // about 143 NM
-    UpdateNavRadios(navaids, vars);
+    UpdateNavRadios(navaids, vars, ids);
     EXPECT_EQ(vars.Get("NAV HAS NAV", 2), 0.0);
     EXPECT_EQ(vars.Get("NAV DME", 2), 0.0);
     EXPECT_EQ(vars.GetString(vars.Require("NAV IDENT"), 2), "");
     navaids[0].rangeNm = 200.0;
-    UpdateNavRadios(navaids, vars);
+    UpdateNavRadios(navaids, vars, ids);
     EXPECT_EQ(vars.Get("NAV HAS NAV", 2), 1.0);
     Tune(2, 116.85);
     EXPECT_EQ(vars.Get("NAV HAS NAV", 2), 0.0);
@@ -112,10 +113,10 @@ TEST_F(NavRadios, AnIlsGivesTheLocalizerAndTheGlideSlope) {
     const double groundM = std::hypot(4.8, 0.3) * kNm;
     EXPECT_NEAR(Deg("NAV GLIDE SLOPE ERROR"), std::atan2(400.0, groundM) / kDegree - 3.0, 0.01);
     Aircraft(lat, -122.3 + 0.1, 500.0, 0.0);  // east of the course: negative
-    UpdateNavRadios(navaids, vars);
+    UpdateNavRadios(navaids, vars, ids);
     EXPECT_LT(Deg("NAV RADIAL ERROR"), 0.0);
     Aircraft(47.5 + 6.0 / 60.0, -122.3, 500.0, 180.0);  // beyond the antenna: outside the sector
-    UpdateNavRadios(navaids, vars);
+    UpdateNavRadios(navaids, vars, ids);
     EXPECT_EQ(vars.Get("NAV HAS LOCALIZER", 2), 0.0);
     EXPECT_EQ(vars.Get("NAV GS FLAG", 2), 0.0);
 }
@@ -148,16 +149,16 @@ TEST_F(NavRadios, MarkersAreHeardInTheirCones) {
                  {2000.0, 2.0}, {2000.0 + cone - 10.0, 2.0}, {2000.0 + cone + 10.0, 0.0}};
     for (const Case& c : cases) {
         Aircraft(47.0 + c.northM / 111195.0, -122.0, 600.0, 0.0);
-        UpdateNavRadios(navaids, vars);
+        UpdateNavRadios(navaids, vars, ids);
         EXPECT_EQ(vars.Get("MARKER BEACON STATE"), c.state) << c.northM;
         EXPECT_EQ(vars.Get("MARKER SOUND"), c.state != 0.0 ? 1.0 : 0.0);
     }
     navaids[1].latitudeDeg = 47.0 + 300.0 / 111195.0;  // the cones overlap
     Aircraft(47.0 + 150.0 / 111195.0, -122.0, 600.0, 0.0);
-    UpdateNavRadios(navaids, vars);
+    UpdateNavRadios(navaids, vars, ids);
     EXPECT_EQ(vars.Get("MARKER BEACON STATE"), 2.0);
     Aircraft(47.0, -122.0, 0.0, 0.0);  // on the ground at the beacon: under its cone
-    UpdateNavRadios(navaids, vars);
+    UpdateNavRadios(navaids, vars, ids);
     EXPECT_EQ(vars.Get("MARKER BEACON STATE"), 0.0);
 }
 

@@ -64,21 +64,22 @@ TEST_F(TrafficTest, AnObjectAnswersForItsOwnVariablesInAnyUnit) {
     };
     for (const Case& c : cases) {
         double v = -1.0;
-        EXPECT_TRUE(port().ReadVariable(7, c.datum, c.unit, &v)) << c.datum;
+        EXPECT_TRUE(port().ReadVariable(7, port().Resolve(c.datum, c.unit), &v)) << c.datum;
         EXPECT_NEAR(v, c.expected, 1e-9) << c.datum << " in " << c.unit;
     }
     std::string text;
-    EXPECT_TRUE(port().ReadString(7, "ATC MODEL", &text));
+    EXPECT_TRUE(port().ReadString(7, port().Resolve("ATC MODEL", "string"), &text));
     EXPECT_EQ(text, "F16C");
-    EXPECT_TRUE(port().ReadString(7, "title", &text));
+    EXPECT_TRUE(port().ReadString(7, port().Resolve("title", "string"), &text));
     EXPECT_EQ(text, "Traffic jet");
 
     double v = 0.0;
-    EXPECT_FALSE(port().ReadVariable(7, "AIRSPEED INDICATED", "knots", &v));  // not a traffic variable
-    EXPECT_FALSE(port().ReadVariable(7, "PLANE ALTITUDE", "knots", &v));      // not a length
-    EXPECT_FALSE(port().ReadVariable(99, "PLANE LATITUDE", "degrees", &v));   // no such object
-    EXPECT_FALSE(port().ReadString(99, "TITLE", &text));
-    EXPECT_FALSE(port().WriteVariable(7, "PLANE ALTITUDE", "feet", 1.0));
+    EXPECT_FALSE(
+        port().ReadVariable(7, port().Resolve("AIRSPEED INDICATED", "knots"), &v));  // not a traffic variable
+    EXPECT_FALSE(port().ReadVariable(7, port().Resolve("PLANE ALTITUDE", "knots"), &v));     // not a length
+    EXPECT_FALSE(port().ReadVariable(99, port().Resolve("PLANE LATITUDE", "degrees"), &v));  // no such object
+    EXPECT_FALSE(port().ReadString(99, port().Resolve("TITLE", "string"), &text));
+    EXPECT_FALSE(port().WriteVariable(7, port().Resolve("PLANE ALTITUDE", "feet"), 1.0));
     EXPECT_TRUE(port().ObjectExists(7));
     EXPECT_FALSE(port().ObjectExists(99));
 }

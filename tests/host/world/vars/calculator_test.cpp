@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace simhost {
@@ -73,6 +74,31 @@ TEST_F(CalculatorTest, AnythingElseIsNotEvaluated) {
         EXPECT_FALSE(ok) << code;
     }
     EXPECT_FALSE(calc.Execute(nullptr, nullptr, nullptr, nullptr));
+}
+
+// The systems module formats every expression into one buffer: each text
+// there is evaluated as what it says.
+TEST_F(CalculatorTest, ABufferFilledWithAnotherExpressionIsThatExpression) {
+    vars.Set("PLANE ALTITUDE", 0, 304.8);
+    named.Set(named.Register("X"), 7.0);
+    char buffer[64] = "(A:PLANE ALTITUDE, feet)";
+    EXPECT_DOUBLE_EQ(Eval(buffer), 1000.0);
+    std::snprintf(buffer, sizeof buffer, "(L:X, enum)");
+    EXPECT_EQ(Eval(buffer), 7.0);
+    std::snprintf(buffer, sizeof buffer, "(A:PLANE ALTITUDE, meters)");
+    EXPECT_DOUBLE_EQ(Eval(buffer), 304.8);
+}
+
+// Hundreds of expressions, each found again after the cache has grown past them.
+TEST_F(CalculatorTest, ManyExpressionsKeepTheirMeaning) {
+    constexpr int kCount = 700;
+    for (int i = 0; i < kCount; ++i) named.Set(named.Register("V" + std::to_string(i)), i);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < kCount; ++i) {
+            const std::string code = "(L:V" + std::to_string(i) + ", number)";
+            EXPECT_EQ(Eval(code.c_str()), i) << code;
+        }
+    EXPECT_EQ(calc.CachedExpressions(), static_cast<std::size_t>(kCount));
 }
 
 TEST_F(CalculatorTest, EachExpressionIsParsedOnce) {

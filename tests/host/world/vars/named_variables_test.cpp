@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace simhost {
 namespace {
 
@@ -13,6 +15,22 @@ TEST(NamedVariables, NamesMatchWithoutCaseButOtherwiseExactly) {
     // Blanks are part of the name.
     EXPECT_EQ(n.Check("FLAP_LEVER "), -1);
     EXPECT_NE(n.Register("BIRDS "), n.Register("BIRDS"));
+}
+
+// A module's text is remembered by its address; the same address holding
+// another name later (a buffer the module fills anew) is that other name.
+TEST(NamedVariables, ATextAtAnAddressSeenBeforeIsReadAgain) {
+    NamedVariables n;
+    char buffer[16] = "XMLSND1_VOL";
+    const auto first = n.Register(static_cast<const char*>(buffer));
+    EXPECT_EQ(n.Register(static_cast<const char*>(buffer)), first);
+    std::snprintf(buffer, sizeof buffer, "XMLSND2_VOL");
+    const auto second = n.Register(static_cast<const char*>(buffer));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(n.Check("XMLSND2_VOL"), second);
+    // Another spelling at the address is still the same variable.
+    std::snprintf(buffer, sizeof buffer, "xmlsnd1_vol");
+    EXPECT_EQ(n.Register(static_cast<const char*>(buffer)), first);
 }
 
 TEST(NamedVariables, IdZeroIsTheHostsOwnVariable) {

@@ -65,10 +65,10 @@ TEST_F(GearWarningTone, TheInstalledToneLoopsUntilSilenced) {
     EXPECT_TRUE(sounds.back()->loop);
     EXPECT_EQ(sounds.back()->file,
               (host().SimRoot() / "SimObjects/Airplanes/ZT_ZR5_B/sound/Systems/250Hz5Hz.wav").string());
+    // The next frame sets the same volume again: nothing a listener hears
+    // changes, so nothing is recorded.
     host().Frame();
-    const std::vector<ToneCall> next = Calls();
-    ASSERT_EQ(next.size(), 1u);
-    EXPECT_EQ(next[0].action, "volume");
+    EXPECT_TRUE(Calls().empty());
 
     // Paused, no frame runs the tone: the pause silences it, and the first
     // frame after it gives it its volume again.

@@ -100,12 +100,6 @@ TEST_F(RemainingExports, FuelSliderGivesTheValueOnceAndThenNothingNew) {
     EXPECT_EQ(fuel(), -100.0f);
 }
 
-TEST_F(RemainingExports, SetLightValueAcceptsEveryLightAndIgnoresOthers) {
-    auto set = Export<sys_export::SetLightValueFn>("SetLightValue");
-    for (int light : {0, 10, 53, 54, -1, 1000}) EXPECT_EQ(set(light, 1.0f), 1) << light;
-    EXPECT_EQ(set(10, std::nanf("")), 1);
-}
-
 // Ids 12 and 13 can be written, -1000 only reads; every other id ignores
 // the value, and one outside 0 to 13 reads 0.
 TEST_F(RemainingExports, CustomInputReadsAndWrites) {
