@@ -1,9 +1,10 @@
 // "ORVANE_QDRX": an outside tool forces the airspeed, the gear, the flap
 // lever, the HSI heading bug and course and the NAV frequency. -1.0 in a
 // slot leaves that item alone; so does a value no control of the aircraft
-// can take: a number that is not finite, an airspeed outside the airborne
-// start's range, a flap position other than 0, 1 or 2, a NAV frequency
-// outside the receiver's band.
+// can take: a number that is not finite, a negative airspeed, a flap
+// position other than 0, 1 or 2, a NAV frequency outside the receiver's
+// band. An airspeed beyond what the airborne start can trim for at the
+// aircraft's altitude is refused by the flight model itself.
 #include <cmath>
 #include <cstring>
 
@@ -26,7 +27,6 @@ constexpr std::uint32_t kGearUp = 66079;
 constexpr std::uint32_t kGearDown = 66080;
 constexpr int kFlapClickFront = 0;
 constexpr int kFlapClickRear = 107;
-constexpr double kHighestForcedAirspeedKt = 2000.0;
 constexpr double kLowestNavFrequency = 10800.0;   // 108.00 MHz in 10 kHz units
 constexpr double kHighestNavFrequency = 11795.0;  // 117.95 MHz
 
@@ -34,7 +34,7 @@ bool Given(double value) { return value != sentinel::kNoChange && std::isfinite(
 
 void ForceAirspeed(double knots) {
     PrxDataBlock* prx = PrxData();
-    if (prx == nullptr || knots < 0.0 || knots > kHighestForcedAirspeedKt) return;
+    if (prx == nullptr || knots < 0.0) return;
     prx->initAirspeedKt = knots;
     prx->initMode = 1.0;
 }

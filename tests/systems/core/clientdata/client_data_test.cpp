@@ -64,6 +64,26 @@ TEST_F(ClientData, AForcedAirspeedStartsTheNextFrameFrom250KnotsAndChangesNothin
     EXPECT_TRUE(KeyEventValues(host(), 66080).empty());
 }
 
+// With the flight model: a forced airspeed starts the aircraft anew at
+// that speed, one beyond what its trim holds for at 10000 ft (2076.31 kt)
+// is refused there and the aircraft flies on as it was.
+TEST_F(ClientData, TheFlightModelRefusesAForcedAirspeedBeyondTheSoundRange) {
+    simhost::HostConfig c = addon_test::AddonConfig(dir_.Path() / "fm");
+    c.loadConfigMenu = false;
+    c.start.onGround = false;
+    c.start.altitudeFt = 10000.0;
+    c.start.airspeedKt = 300.0;
+    Start(c, 8);
+    Qdrx({2080.0, kNo, kNo, kNo, kNo, kNo});
+    Frames(1);
+    EXPECT_EQ(B("initMode"), 0.0);
+    EXPECT_NEAR(A("AIRSPEED INDICATED, knots"), 300.0, 3.0);
+    Qdrx({250.0, kNo, kNo, kNo, kNo, kNo});
+    Frames(1);
+    EXPECT_EQ(B("initMode"), 0.0);
+    EXPECT_NEAR(A("AIRSPEED INDICATED, knots"), 250.0, 1.0);
+}
+
 TEST_F(ClientData, TheFlapsGearAndNavFrequencyFollowTheOutsideTool) {
     Qdrx({kNo, 0.0, 1.0, kNo, kNo, 110.30});
     EXPECT_EQ(L("FLAP_LEVER"), 1.0);
@@ -81,7 +101,7 @@ TEST_F(ClientData, ValuesNoControlCanTakeAreIgnored) {
     const double inf = std::numeric_limits<double>::infinity();
     const double flap = L("FLAP_LEVER");
     Qdrx({nan, inf, 7.0, nan, inf, 150.0});
-    Qdrx({2500.0, kNo, 1.5, kNo, kNo, 107.95});
+    Qdrx({-5.0, kNo, 1.5, kNo, kNo, 107.95});
     EXPECT_EQ(B("initMode"), 0.0);
     EXPECT_EQ(L("FLAP_LEVER"), flap);
     EXPECT_TRUE(KeyEventValues(host(), 66079).empty());
