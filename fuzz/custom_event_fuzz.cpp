@@ -19,6 +19,7 @@
 #include "systems/cockpit/lighting/lighting_records.h"
 #include "systems/cockpit/radios/radio_records.h"
 #include "systems/cockpit/seat/control_sounds.h"
+#include "systems/core/clientdata/client_data_exchange.h"
 #include "systems/core/config/general_file.h"
 #include "systems/core/events/command_mailbox.h"
 #include "systems/core/events/custom_event_table.h"
@@ -118,6 +119,11 @@ HRESULT SetDataOnSimObject(HANDLE, std::uint32_t defineId, std::uint32_t, std::u
 }  // namespace simconnect
 
 void PlayControlSound(int slot) { g_world.sounds.push_back(slot); }
+
+// The pilot client's bytes, written only while it runs: the transponder
+// state (0 or 1) and the ident request.
+void WriteTransponderState(std::uint8_t state) { Check(state <= 1); }
+void WriteIdentRequest() {}
 
 // No configuration folder: the general file is missing.
 GeneralFile ReadGeneralFile() { return {}; }

@@ -164,6 +164,7 @@ Host::Impl::Impl(HostConfig cfg)
               config.screen[1],
               !config.withhold.activationContext}),
       gauges(events, [this] { return Now(); }),
+      panels(events, [this] { return Now(); }, config.outDir, config.withhold.d3d11),
       nonFinite(events, [this] { return Now(); }) {
     // The simulator's folders are absolute, as its current directory and shell folders are.
     std::error_code ec;
@@ -282,8 +283,7 @@ bool Host::Impl::ApplyInitial(std::string* error) {
     if (config.pilotClient) {
         server.CreateAreaOutside(kSquawkBoxArea, kSquawkBoxBytes);
         const std::uint8_t* flags = config.pilotClient->flags;
-        if (flags[0] != 0 || flags[1] != 0)
-            server.WriteClientDataOutside(kSquawkBoxArea, 0, flags, 2, "pilot client");
+        pilotClientAnnounce = flags[0] != 0 || flags[1] != 0;
     }
     return true;
 }
@@ -293,6 +293,8 @@ void Host::Impl::UpdateWorld(double step) { AdvanceWorld(world, vars, environmen
 void Host::Impl::StartModules() {
     pdk.Sounds().NewSession();
     gauges.StartAll();
+    // The set-up panel's first picture, which its drawing thread makes on its own.
+    panels.AwaitDrawn(gauges, "UVN", 2.0);
     // A client subscribes to "SimStart" while it handles its OPEN, so the
     // flight starts right after the dispatch that delivered the OPEN.
     simStartPending = true;
@@ -347,10 +349,17 @@ void Host::Impl::MergeJournal() {
 
 void Host::Impl::RunFrame() {
     frameOpen = true;
+    // The pilot client sets its bytes once a client has asked for them, as it
+    // does when it finds the simulator running.
+    if (pilotClientAnnounce && server.AreaRequested(kSquawkBoxArea)) {
+        server.WriteClientDataOutside(kSquawkBoxArea, 0, config.pilotClient->flags, 2, "pilot client");
+        pilotClientAnnounce = false;
+    }
     named.SetFrame(frames);
     clock.Advance(dt, paused);
     if (!paused) UpdateWorld(dt);
     gauges.FrameAll();
+    panels.TakeDrawn(gauges);
     server.Dispatch(!paused);
     FinishFrame();
     if (nestedFrames == 0) RunDeferredModuleCalls();
@@ -702,6 +711,18 @@ void Host::Controller(const ControllerInput& input) { impl_->controllers.Apply(i
 bool Host::TextureImage(const std::string& name, const std::string& file) {
     return impl_->pdk.Rendering().RequestImage(name, file);
 }
+
+bool Host::SetupPanelMouse(const PanelMouseInput& input, std::string* failure) {
+    std::string local;
+    const std::uint32_t flags = input.kind == PanelMouseInput::Kind::Move    ? gauge::MOUSE_MOVE
+                                : input.kind == PanelMouseInput::Kind::Drag ? gauge::MOUSE_LEFTDRAG
+                                                                             : gauge::MOUSE_LEFTSINGLE;
+    return impl_->panels.Mouse(impl_->gauges, "UVN", input.x, input.y, flags, failure != nullptr ? failure : &local);
+}
+
+std::uint64_t Host::SetupPanelPictures() const { return impl_->panels.Drawn("UVN"); }
+
+gfx11::Device* Host::SetupPanelDevice() const { return impl_->panels.LastDevice(); }
 
 bool Host::Window(const WindowInput& input, std::string* failure) {
     std::string local;

@@ -14,6 +14,7 @@
 #include "host/devices/keyboard.h"
 #include "host/devices/sound_kit.h"
 #include "host/gauges/gauge_system.h"
+#include "host/gauges/panel_display.h"
 #include "host/non_finite_writes.h"
 #include "host/pdk/provider.h"
 #include "host/simconnect/server.h"
@@ -56,7 +57,8 @@ struct Host::Impl final : SimFunctionSource {
     std::uint64_t frames = 0;
     bool paused = false;
     bool started = false;
-    bool simStartPending = false;  // "SimStart" follows the dispatch that delivered OPEN
+    bool simStartPending = false;
+    bool pilotClientAnnounce = false;  // the pilot client's flags are still to be set  // "SimStart" follows the dispatch that delivered OPEN
     double Now() const { return static_cast<double>(frames) * dt; }
 
     // ---- folders ----
@@ -90,6 +92,7 @@ struct Host::Impl final : SimFunctionSource {
 
     // ---- gauge system ----
     GaugeSystem gauges;
+    PanelDisplay panels;
     NonFiniteWrites nonFinite;
     // The table of no module in particular (tests call the host through it),
     // and each gauge module's caller, made when the module loads.

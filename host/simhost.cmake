@@ -5,6 +5,7 @@ add_library(simhost STATIC
   ${CMAKE_CURRENT_LIST_DIR}/non_finite_writes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_module.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/gauge_system.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gauges/panel_display.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/services_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gauges/window_services_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pdk/native_path.cpp

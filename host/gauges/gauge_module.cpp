@@ -61,9 +61,11 @@ void GaugeModule::Install(gauge::GaugeHeader* g) {
     }
     installed_.push_back(std::move(inst));
     if (g->callback == nullptr) return;
-    for (std::int32_t code : {gauge::PANEL_SERVICE_PRE_INSTALL, gauge::PANEL_SERVICE_POST_INSTALL,
-                              gauge::PANEL_SERVICE_PRE_INITIALIZE, gauge::PANEL_SERVICE_POST_INITIALIZE,
-                              gauge::PANEL_SERVICE_CONNECT_TO_WINDOW})
+    // The gauge is connected to its panel window before its install ends, so
+    // that what a gauge makes at connect is there for post-install.
+    for (std::int32_t code : {gauge::PANEL_SERVICE_PRE_INSTALL, gauge::PANEL_SERVICE_CONNECT_TO_WINDOW,
+                              gauge::PANEL_SERVICE_POST_INSTALL, gauge::PANEL_SERVICE_PRE_INITIALIZE,
+                              gauge::PANEL_SERVICE_POST_INITIALIZE})
         g->callback(g, code, 0);
 }
 

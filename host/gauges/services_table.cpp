@@ -268,6 +268,11 @@ platform::HostServices MakeHostServices(ServiceCaller* caller) {
     t.sound_set_position = SoundSetPosition;
     t.sound_release = SoundRelease;
     t.randomSeed = host->config.seed;
+    t.create_d3d11_device = [](void* c, gfx11::Device** d, gfx11::DeviceContext** x) {
+        return H(c).panels.CreateDevice(d, x);
+    };
+    t.decode_png = [](void*, const std::uint8_t* data, std::size_t size, std::uint32_t* w, std::uint32_t* h,
+                      std::uint8_t* rgba) { return DecodePng(data, size, w, h, rgba); };
     t.windows = &WindowServicesTable();
     return t;
 }

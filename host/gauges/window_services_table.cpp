@@ -63,6 +63,7 @@ win::HBRUSH CreateSolidBrushFn(void* c, win::COLORREF color) { return W(c).gdi()
 win::HGDIOBJ StockObjectFn(void* c, std::int32_t object) { return W(c).gdi().StockObject(object); }
 bool DeleteObjectFn(void* c, win::HGDIOBJ object) { return W(c).gdi().DeleteObject(object); }
 win::HCURSOR SystemCursorFn(void* c, std::uint16_t id) { return W(c).gdi().SystemCursor(id); }
+win::HCURSOR SetCursorFn(void* c, win::HCURSOR cursor) { return W(c).SetCursor(cursor); }
 win::HICON LoadIconFn(void* c, const std::uint8_t* image, std::size_t size) {
     return W(c).gdi().Icon(image, size);
 }
@@ -113,6 +114,7 @@ const platform::WindowServices& WindowServicesTable() {
         .activate_activation_context = ActivateContextFn,
         .deactivate_activation_context = DeactivateContextFn,
         .release_activation_context = ReleaseContextFn,
+        .set_cursor = SetCursorFn,
     };
     return table;
 }

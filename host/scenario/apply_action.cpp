@@ -93,6 +93,13 @@ std::optional<std::string> ApplyAction(const Action& action, Host& host) {
                 return Unless(host.TextureImage(a.name, a.image),
                               "texture '" + a.name + "': no such plug-in texture");
             },
+            [&](const SetupPanelAction& a) -> Result {
+                for (const PanelMouseInput& input : a.inputs) {
+                    std::string failure;
+                    if (!host.SetupPanelMouse(input, &failure)) return "setup_panel: " + failure;
+                }
+                return std::nullopt;
+            },
         },
         action.body);
 }

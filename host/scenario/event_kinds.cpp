@@ -20,6 +20,7 @@ const std::vector<std::string_view>* EventKindFields(std::string_view kind) {
         {"debug_output", {"text"}},
         {"window", {"action", "title"}},
         {"system_state", {"state", "value", "client"}},
+        {"cursor", {"cursor"}},
     };
     for (const auto& [name, fields] : kKinds)
         if (name == kind) return &fields;

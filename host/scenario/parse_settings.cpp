@@ -97,6 +97,7 @@ void ParseWithhold(TableReader& table, Withhold& withhold) {
     Assign(table.Bool("activation_context"), withhold.activationContext);
     Assign(table.Bool("dialog_mode"), withhold.dialogMode);
     Assign(table.Bool("terrain"), withhold.terrain);
+    Assign(table.Bool("d3d11"), withhold.d3d11);
 }
 
 void ParseRecord(TableReader& table, RecordSettings& record, HostConfig& host) {

@@ -226,6 +226,43 @@ WindowAction ParseWindow(const toml::node& node, const std::string& what) {
     return a;
 }
 
+// One mouse event on the set-up panel: exactly one of move, click, drag, each [x, y] in the image's pixels.
+PanelMouseInput ParsePanelInput(TableReader& table) {
+    PanelMouseInput input;
+    int given = 0;
+    for (auto [key, kind] : {std::pair{"move", PanelMouseInput::Kind::Move},
+                             std::pair{"click", PanelMouseInput::Kind::Click},
+                             std::pair{"drag", PanelMouseInput::Kind::Drag}}) {
+        const toml::node* node = table.Take(key);
+        if (node == nullptr) continue;
+        ++given;
+        const std::string what = table.Name() + " " + key;
+        const auto& point = ArrayOf(*node, what);
+        if (point.size() != 2) throw ScenarioError{LineOf(*node), what + ": expected [x, y]"};
+        input.kind = kind;
+        input.x = static_cast<std::int32_t>(IntegerOf(*point.get(0), what, -100000, 100000));
+        input.y = static_cast<std::int32_t>(IntegerOf(*point.get(1), what, -100000, 100000));
+    }
+    table.Finish();
+    if (given != 1) throw ScenarioError{table.Line(), table.Name() + ": give exactly one of move, click, drag"};
+    return input;
+}
+
+SetupPanelAction ParseSetupPanel(const toml::node& node, const std::string& what) {
+    SetupPanelAction a;
+    if (node.is_array()) {
+        for (const auto& item : ArrayOf(node, what)) {
+            TableReader table(TableOf(item, what), what);
+            a.inputs.push_back(ParsePanelInput(table));
+        }
+        if (a.inputs.empty()) throw ScenarioError{LineOf(node), what + ": no input"};
+        return a;
+    }
+    TableReader table(TableOf(node, what), what);
+    a.inputs.push_back(ParsePanelInput(table));
+    return a;
+}
+
 template <typename ActionT, typename Reader>
 void ParseInline(TableReader& at, std::string_view key, std::vector<Action>& out, Reader reader) {
     if (const toml::node* node = at.Take(key)) {
@@ -290,6 +327,8 @@ TimelineEntry ParseAt(TableReader& at) {
     if (const toml::node* window = at.Take("window"))
         out.push_back({ParseWindow(*window, at.Name() + " window"), at.Line("window")});
     ParseInline<TextureAction>(at, "texture", out, ParseTexture);
+    if (const toml::node* panel = at.Take("setup_panel"))
+        out.push_back({ParseSetupPanel(*panel, at.Name() + " setup_panel"), at.Line("setup_panel")});
     at.Finish();
     if (out.empty()) throw ScenarioError{entry.line, at.Name() + " entry has no action"};
     return entry;

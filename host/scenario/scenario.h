@@ -93,6 +93,9 @@ struct SoundAction {
 struct WindowAction {
     std::vector<WindowInput> inputs;  // in order
 };
+struct SetupPanelAction {
+    std::vector<PanelMouseInput> inputs;  // in order
+};
 struct TextureAction {
     std::string name = "WARNLIGHTS";  // a plug-in texture
     std::string image;                // the file in DIR
@@ -102,7 +105,8 @@ struct TextureAction {
 using ActionBody =
     std::variant<SetAction, PinAction, UnpinAction, ClickAction, KeyAction, SimEventAction, PauseAction,
                  MenuAction, ClientDataAction, CameraAction, ControllerAction, KeyboardAction, RestartAction,
-                 TrafficAddAction, TrafficRemoveAction, SoundAction, WindowAction, TextureAction>;
+                 TrafficAddAction, TrafficRemoveAction, SoundAction, WindowAction, TextureAction,
+                 SetupPanelAction>;
 
 struct Action {
     ActionBody body;

@@ -85,6 +85,13 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> SimConnectServer::ClientDat
     return out;
 }
 
+bool SimConnectServer::AreaRequested(const std::string& area) const {
+    for (const auto& c : impl_->connections)
+        for (const auto& [id, r] : c->clientRequests)
+            if (r.area == area) return true;
+    return false;
+}
+
 std::vector<std::uint8_t> SimConnectServer::AreaBytes(const std::string& area) const {
     auto it = impl_->areas.find(area);
     return it != impl_->areas.end() ? it->second.bytes : std::vector<std::uint8_t>{};

@@ -243,6 +243,8 @@ public:
     // An outside client's own area, such as a pilot client's (zero-filled,
     // 1 to 8192 bytes); an area that exists already is left as it is.
     void CreateAreaOutside(const std::string& area, std::uint32_t size);
+    // Whether some client has asked for the area's data (ON_SET and the like).
+    bool AreaRequested(const std::string& area) const;
     // The stored value that RequestSystemState("DialogMode") answers with.
     void SetDialogMode(std::uint32_t value);
     // While refused, SetSystemState("DialogMode") is journalled but the

@@ -62,10 +62,16 @@ const Font* Gdi::FontOf(win::HFONT font) const {
 }
 
 win::HCURSOR Gdi::SystemCursor(std::uint16_t id) {
-    if (id != win::IDC_ARROW) return nullptr;
+    if (id != win::IDC_ARROW && id != win::IDC_HAND) return nullptr;
     auto [it, added] = cursors_.try_emplace(id, nullptr);
     if (added) it->second = static_cast<win::HCURSOR>(NextHandle());
     return it->second;
+}
+
+std::string Gdi::CursorName(win::HCURSOR cursor) const {
+    for (const auto& [id, handle] : cursors_)
+        if (handle == cursor && cursor != nullptr) return id == win::IDC_HAND ? "hand" : "arrow";
+    return "";
 }
 
 // An icon is a PNG image; the same resource bytes give the same icon, as a

@@ -49,7 +49,10 @@ public:
     std::optional<win::COLORREF> BrushColor(win::HBRUSH brush) const;
     const Font* FontOf(win::HFONT font) const;
 
+    // The arrow and the hand; null for any other id.
     win::HCURSOR SystemCursor(std::uint16_t id);
+    // "arrow", "hand", or "" for no cursor of these.
+    std::string CursorName(win::HCURSOR cursor) const;
     win::HICON Icon(const std::uint8_t* image, std::size_t size);
     // Icons made from PNG bytes with their size; false for an unknown icon.
     bool IconSize(win::HICON icon, std::uint32_t* width, std::uint32_t* height) const;

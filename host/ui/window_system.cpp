@@ -507,4 +507,14 @@ bool WindowSystem::DeactivateActivationContext(std::uintptr_t cookie) {
 
 void WindowSystem::ReleaseActivationContext(win::HANDLE context) { contexts_.erase(context); }
 
+win::HCURSOR WindowSystem::SetCursor(win::HCURSOR cursor) {
+    const win::HCURSOR before = cursor_;
+    cursor_ = cursor;
+    if (cursor != before) {
+        const std::string name = gdi_.CursorName(cursor);
+        log_.Add({now_(), "cursor", {{"cursor", name.empty() ? std::string("none") : name}}});
+    }
+    return before;
+}
+
 }  // namespace simhost

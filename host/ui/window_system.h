@@ -120,6 +120,9 @@ public:
     bool DeactivateActivationContext(std::uintptr_t cookie);
     void ReleaseActivationContext(win::HANDLE context);
     Gdi& gdi() { return gdi_; }
+    // The mouse cursor shown, set by a module; each change is a "cursor" event.
+    win::HCURSOR SetCursor(win::HCURSOR cursor);
+    win::HCURSOR Cursor() const { return cursor_; }
 
     // ---- the simulator's side ----
     win::HWND MainWindow() const { return main_; }
@@ -170,6 +173,7 @@ private:
     void Notify(const Window& control, std::uint16_t code);
 
     EventLog& log_;
+    win::HCURSOR cursor_ = nullptr;
     std::function<double()> now_;
     WindowSystemConfig config_;
     Gdi gdi_;

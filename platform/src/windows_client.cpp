@@ -152,4 +152,8 @@ HCURSOR LoadCursor(HINSTANCE instance, std::uint16_t cursorId) {
     return CallWindowsOr<&WindowServices::load_system_cursor>(HCURSOR{nullptr}, cursorId);
 }
 
+HCURSOR SetCursor(HCURSOR cursor) {
+    return CallWindowsOr<&WindowServices::set_cursor>(HCURSOR{nullptr}, cursor);
+}
+
 }  // namespace win

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "resources/shaders/shader_tags.h"
+#include "resources/shaders/setup_panel_shaders.h"
 #include "resources/shaders/warn_light_shaders.h"
 
 namespace shaders {
@@ -17,6 +18,9 @@ const Entry kLibrary[] = {
     {shader_tags::kWarnLightsVertex, &kWarnLightsVertex},
     {shader_tags::kWarnLightsGeometry, &kWarnLightsGeometry},
     {shader_tags::kWarnLightsPixel, &kWarnLightsPixel},
+    {shader_tags::kSetupPanelVertex, &kSetupPanelVertex},
+    {shader_tags::kSetupPanelGeometry, &kSetupPanelGeometry},
+    {shader_tags::kSetupPanelPixel, &kSetupPanelPixel},
 };
 
 }  // namespace

@@ -11,4 +11,10 @@ inline constexpr char kWarnLightsVertex[] = "zr5b-shader/warnlights/vertex";
 inline constexpr char kWarnLightsGeometry[] = "zr5b-shader/warnlights/geometry";
 inline constexpr char kWarnLightsPixel[] = "zr5b-shader/warnlights/pixel";
 
+// The set-up panel: three points in (by their index), expanded to its
+// background, slider mark and check marks, its pictures sampled out.
+inline constexpr char kSetupPanelVertex[] = "zr5b-shader/setuppanel/vertex";
+inline constexpr char kSetupPanelGeometry[] = "zr5b-shader/setuppanel/geometry";
+inline constexpr char kSetupPanelPixel[] = "zr5b-shader/setuppanel/pixel";
+
 }  // namespace shader_tags

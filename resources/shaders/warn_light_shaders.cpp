@@ -122,9 +122,9 @@ void ScaleMap(const ShaderBindings& bindings, const PixelSpan& span, Float4* out
 
 }  // namespace
 
-const ShaderProgram kWarnLightsVertex{ShaderStage::Vertex, kRegisters, 0, PassThrough, nullptr, nullptr};
-const ShaderProgram kWarnLightsGeometry{ShaderStage::Geometry, kRegisters, kMaxVertices, nullptr,
-                                        ExpandPoint,           nullptr};
-const ShaderProgram kWarnLightsPixel{ShaderStage::Pixel, 0, 0, nullptr, nullptr, ScaleMap};
+const ShaderProgram kWarnLightsVertex{ShaderStage::Vertex, kRegisters, 0, PassThrough, nullptr, nullptr, nullptr};
+const ShaderProgram kWarnLightsGeometry{
+    ShaderStage::Geometry, kRegisters, kMaxVertices, nullptr, ExpandPoint, nullptr, nullptr};
+const ShaderProgram kWarnLightsPixel{ShaderStage::Pixel, 0, 0, nullptr, nullptr, ScaleMap, nullptr};
 
 }  // namespace shaders

@@ -39,7 +39,7 @@ TEST(GaugeSystem, LoadsStartsServesRestartsAndStops) {
         EXPECT_TRUE(t->servicesAtInit);
         EXPECT_EQ(t->servicesVersion, platform::kHostServicesVersion);
         // Module start, then each gauge installed in turn.
-        EXPECT_EQ(Entries(t, 0), (std::vector<int>{1000, 2, 3, 4, 5, 14, 102, 103, 104, 105, 114}));
+        EXPECT_EQ(Entries(t, 0), (std::vector<int>{1000, 2, 14, 3, 4, 5, 102, 114, 103, 104, 105}));
 
         // The import table holds the host's table made for this module.
         void* handle = dlopen(installed.c_str(), RTLD_NOW | RTLD_NOLOAD);
@@ -69,8 +69,8 @@ TEST(GaugeSystem, LoadsStartsServesRestartsAndStops) {
 
         mark = t->count;
         host.RestartModules();
-        EXPECT_EQ(Entries(t, mark), (std::vector<int>{15, 115, 12, 112, 13, 113, 1001, 1000, 2, 3, 4, 5, 14, 102, 103,
-                                                      104, 105, 114}));
+        EXPECT_EQ(Entries(t, mark), (std::vector<int>{15, 115, 12, 112, 13, 113, 1001, 1000, 2, 14, 3, 4, 5, 102, 114,
+                                                      103, 104, 105}));
         EXPECT_EQ(host.impl().KeyEventHandlerCount(), 1u);
         EXPECT_EQ(t->keyCount, 2);  // the second module start sent its event again
     }

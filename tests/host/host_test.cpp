@@ -279,10 +279,10 @@ TEST(Host, PilotClientStationsAndTerrain) {
     ASSERT_TRUE(host.Start(nullptr));
     const std::vector<std::uint8_t> area = host.SimConnect().AreaBytes("SquawkBox Data");
     ASSERT_EQ(area.size(), 20u);
-    EXPECT_EQ(area[0], 1);
-    EXPECT_EQ(area[1], 1);
-    EXPECT_EQ(std::get<std::string>(*host.Events().OfKind("client_data").at(0)->Field("writer")),
-              "pilot client");
+    // Its bytes 0 and 1 are set once a client asks for them (the systems
+    // module's tests see them); no client here does.
+    EXPECT_EQ(area[0], 0);
+    EXPECT_TRUE(host.Events().OfKind("client_data").empty());
 
     host.KeyEvent(65709, 0x11680);
     host.Frame();

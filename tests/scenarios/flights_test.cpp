@@ -168,10 +168,12 @@ TEST_F(Flights, ARestartOnTheTakeOffRollRollsOnWithoutSlowingDown) {
 TEST_F(Flights, AColdAndDarkAircraftStandsStillAndStartsWithTheAirStarter) {
     const Flight f = Fly("cold_dark_start");
     constexpr const char* kN2Left = "A:TURB ENG CORRECTED N2:1, percent";
-    // Standing still with the brakes off throughout, stopped or at idle.
+    // Standing still with the brakes off throughout, stopped or at idle; the
+    // chocks that come with the cart set the parking brake within a second.
     EXPECT_LT(f.Max("A:GROUND VELOCITY, knots", 0.5, 100.0), 0.05);
     EXPECT_EQ(f.Max("A:BRAKE LEFT POSITION, position", 0.5, 100.0), 0.0);
-    EXPECT_EQ(f.Max("A:BRAKE PARKING POSITION, position", 0.5, 100.0), 0.0);
+    EXPECT_EQ(f.Max("A:BRAKE PARKING POSITION, position", 0.5, 10.0), 0.0);
+    EXPECT_EQ(f.Min("A:BRAKE PARKING POSITION, position", 11.0, 100.0), 1.0);
     // Dark until the cart is connected; the left engine turned, not burning,
     // until its start button, then lit within two seconds.
     EXPECT_EQ(f.Max("B:busPower[2]", 0.5, 9.5), 0.0);
@@ -242,6 +244,22 @@ TEST_F(Flights, AFlapFailureScheduledThroughTheSettingsJamsTheFlaps) {
     EXPECT_EQ(f.Min(kFailure, 65.0, 90.0), 2.0);
     EXPECT_EQ(f.Min("L:FLAP_LEVER", 70.5, 90.0), 1.0);
     for (const char* flap : {kLeftFlap, kRightFlap}) EXPECT_EQ(f.Max(flap, 65.0, 90.0), 0.0) << flap;
+}
+
+// An outside tool's failure settings fail the yaw damper at once; its mode
+// lowered repairs it: the state goes out both times, the advisory once.
+// Then the flaps the same way.
+TEST_F(Flights, AnOutsideToolFailsAndRepairsTheYawDamperAndTheFlaps) {
+    const Flight f = Fly("outside_failures");
+    constexpr const char* kFailure = "B:failureState[9]";
+    constexpr const char* kFlaps = "B:failureState[4]";
+    EXPECT_EQ(f.Max(kFailure, 0.0, 14.5), 0.0);
+    EXPECT_EQ(f.Min(kFailure, 15.5, 35.0), 1.0);
+    EXPECT_EQ(f.Max(kFailure, 35.5, 64.5), 0.0);
+    EXPECT_EQ(f.At("L:REALISM", 20.0), 0.1);
+    EXPECT_EQ(f.Max(kFlaps, 0.0, 39.5), 0.0);
+    EXPECT_EQ(f.Min(kFlaps, 40.5, 55.0), 1.0);
+    EXPECT_EQ(f.Max(kFlaps, 55.5, 64.5), 0.0);
 }
 
 // Failures scheduled in the settings file with the instructor mode on: once

@@ -15,6 +15,10 @@
 #include "platform/types.h"
 #include "simhost/event_log.h"
 
+namespace gfx11 {
+class Device;
+}
+
 namespace simhost {
 
 class SimConnectServer;
@@ -33,6 +37,7 @@ struct Withhold {
     bool activationContext = false;  // no activation context can be made (CreateActCtx fails)
     bool dialogMode = false;         // the simulator does not go into dialog mode ("DialogMode" stays 0)
     bool terrain = false;            // no "terrain.dll": the terrain function cannot be bound
+    bool d3d11 = false;              // the machine makes no Direct3D 11 device
 };
 
 struct StartState {
@@ -224,6 +229,13 @@ struct ControlTarget {
     int nth = 1;
 };
 
+// The mouse on the set-up panel's gauge "UVN", at a point of its image
+// (scenario "setup_panel").
+struct PanelMouseInput {
+    enum class Kind { Move, Click, Drag } kind = Kind::Click;
+    std::int32_t x = 0, y = 0;
+};
+
 // One input of the user's on the open window (scenario "window").
 struct WindowInput {
     enum class Kind { Click, Text, Trackbar, Close, Image } kind = Kind::Click;
@@ -306,6 +318,13 @@ public:
     // it in its message loop; false with the reason when no window is open or
     // it has no such control.
     bool Window(const WindowInput& input, std::string* failure);
+    // The mouse routine of "UVN" called with the event; after a click or a
+    // drag the panel's new picture is awaited (up to 2 s of wall time) and
+    // written. False with the reason when the gauge is not installed.
+    bool SetupPanelMouse(const PanelMouseInput& input, std::string* failure);
+    // How many pictures "UVN" has handed over; the systems module's Direct3D 11 device, or null.
+    std::uint64_t SetupPanelPictures() const;
+    gfx11::Device* SetupPanelDevice() const;
     // The plug-in texture drawn into DIR/file as a PNG once this frame has
     // rendered it ("image" event); false when no plug-in texture has the name.
     bool TextureImage(const std::string& name, const std::string& file);

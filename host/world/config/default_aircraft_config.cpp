@@ -34,8 +34,10 @@ title = ZR-5B
 atc_model = ZR5B
 
 [weight_and_balance]
-empty_weight = 7230
-empty_weight_cg = -0.30, 0.0, 0.0
+; the crew's flying kit (30 lb a seat) is carried in the empty weight; the
+; stations hold the pilots the set-up panel seats, 190 lb each
+empty_weight = 7290
+empty_weight_cg = -0.2353909465, 0.0, 0.0
 mac_leading_edge = 1.70
 mac_length = 7.7297
 roll_moi = 1438
@@ -43,8 +45,8 @@ pitch_moi = 25874
 yaw_moi = 26779
 cross_coupled_moi = -80
 ; weight, longitudinal, lateral, vertical
-station.1 = 220, 9.5, 0.0, 0.5
-station.2 = 220, 5.6, 0.0, 0.8
+station.1 = 190, 9.5, 0.0, 0.5
+station.2 = 190, 5.6, 0.0, 0.8
 station.3 = 0, -3.0, 0.0, 0.0
 
 [fuel]

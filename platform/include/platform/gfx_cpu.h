@@ -96,6 +96,13 @@ struct PixelSpan {
 
 enum class ShaderStage { Vertex, Geometry, Pixel };
 
+// The bytes of the constant buffer bound in a geometry shader's slot 0
+// (Direct3D 11 devices); null and 0 when none is bound.
+struct ConstantBuffer {
+    const std::uint8_t* data;
+    std::size_t size;
+};
+
 struct ShaderProgram {
     ShaderStage stage;
     std::uint32_t outputs;      // registers a vertex or geometry shader writes
@@ -104,6 +111,8 @@ struct ShaderProgram {
     // One call per input primitive: a vertex shader's outputs for each of its vertices.
     void (*geometry)(const Register* const* in, TriangleStream& out);
     void (*pixel)(const ShaderBindings& bindings, const PixelSpan& span, Float4* out);
+    // A geometry shader that reads its constant buffer, in place of `geometry`.
+    void (*geometryConstants)(const ConstantBuffer& constants, const Register* const* in, TriangleStream& out);
 };
 
 // The program a bytecode tag names; null for one the library does not know.

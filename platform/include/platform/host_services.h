@@ -14,6 +14,11 @@
 #include "platform/simconnect.h"
 #include "platform/types.h"
 
+namespace gfx11 {
+class Device;  // platform/gfx11.h
+class DeviceContext;
+}  // namespace gfx11
+
 namespace platform {
 
 struct WindowServices;  // platform/window_services.h
@@ -155,6 +160,15 @@ struct HostServices {
 
     // ---- windows, controls, painting and activation contexts ----
     const WindowServices* windows;  // null: no window can be made
+
+    // ---- graphics: the machine's Direct3D 11 device, and PNG decoding ----
+    // A new device and its immediate context, one reference each.
+    Result (*create_d3d11_device)(void* ctx, gfx11::Device** device, gfx11::DeviceContext** context);
+    // A PNG file's size in pixels and, when rgba is not null, its pixels:
+    // width x height x 4 bytes of R, G, B, A, top row first (alpha 255 where
+    // the file has none). False for bytes that are no PNG file.
+    bool (*decode_png)(void* ctx, const std::uint8_t* data, std::size_t size, std::uint32_t* width,
+                       std::uint32_t* height, std::uint8_t* rgba);
 };
 
 // ZR5B_mod gets no ImportTable: the host program exports this function, and

@@ -73,6 +73,9 @@ struct WindowServices {
     bool (*activate_activation_context)(void* ctx, win::HANDLE context, std::uintptr_t* cookie);
     bool (*deactivate_activation_context)(void* ctx, std::uintptr_t cookie);
     void (*release_activation_context)(void* ctx, win::HANDLE context);
+
+    // ---- the mouse cursor ----
+    win::HCURSOR (*set_cursor)(void* ctx, win::HCURSOR cursor);  // the cursor shown before
 };
 
 }  // namespace platform

@@ -148,6 +148,7 @@ constexpr std::int32_t SM_CXSCREEN = 0;
 constexpr std::int32_t SM_CYSCREEN = 1;
 constexpr std::int32_t WHITE_BRUSH = 0;
 constexpr std::uint16_t IDC_ARROW = 32512;
+constexpr std::uint16_t IDC_HAND = 32649;
 constexpr std::uint32_t DEFAULT_CHARSET = 1;
 constexpr std::uint32_t OUT_TT_PRECIS = 4;
 constexpr std::uint32_t CLIP_DEFAULT_PRECIS = 0;
@@ -200,6 +201,7 @@ HBRUSH CreateSolidBrush(COLORREF color);
 HGDIOBJ GetStockObject(std::int32_t object);
 bool DeleteObject(HGDIOBJ object);
 HCURSOR LoadCursor(HINSTANCE instance, std::uint16_t cursorId);  // a null instance: the system's
+HCURSOR SetCursor(HCURSOR cursor);  // the cursor shown before
 
 // ---- the module's resources ----
 enum class ResourceType { Icon, Bitmap, Manifest, RcData };

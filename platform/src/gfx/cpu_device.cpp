@@ -27,7 +27,8 @@ Result Hand(T* object, T** out) {
 const ShaderProgram* Program(ShaderLookup shaders, const ShaderBytecode& code, ShaderStage stage) {
     if (code.code == nullptr || code.size == 0 || shaders == nullptr) return nullptr;
     const ShaderProgram* p = shaders(code.code, code.size);
-    return p != nullptr && p->stage == stage ? p : nullptr;
+    if (p == nullptr || p->stage != stage) return nullptr;
+    return stage != ShaderStage::Geometry || p->geometry != nullptr ? p : nullptr;  // no constant buffers here
 }
 
 }  // namespace

@@ -125,7 +125,18 @@ private:
     DeviceRef device_;
 };
 
-class CpuPipeline final : public RefCounted<CpuPipeline, PipelineState> {
+// What the rasteriser needs of a pipeline: the pixel shader, culling and
+// depth clipping, the output merger's blend and sample mask, and how many
+// registers reach it from the last shader before it.
+struct RasterPipeline {
+    const ShaderProgram* ps = nullptr;
+    RenderTargetBlendDesc blend;  // of render target 0
+    RasterizerDesc rasterizer;
+    std::uint32_t sampleMask = 0xFFFFFFFFu;
+    std::uint32_t rasterizedRegisters = 0;
+};
+
+class CpuPipeline final : public RefCounted<CpuPipeline, PipelineState>, public RasterPipeline {
 public:
     CpuPipeline(CpuDevice* device, const GraphicsPipelineDesc& desc, const ShaderProgram* vs,
                 const ShaderProgram* gs, const ShaderProgram* ps);
@@ -134,14 +145,9 @@ public:
     CpuRootSignature* root;
     const ShaderProgram* vs;
     const ShaderProgram* gs;
-    const ShaderProgram* ps;
     std::vector<InputElementDesc> inputs;  // semantics not kept
-    RenderTargetBlendDesc blend;           // of render target 0
-    RasterizerDesc rasterizer;
     PrimitiveTopologyType topologyType;
     Format targetFormat;
-    std::uint32_t sampleMask;
-    std::uint32_t rasterizedRegisters;  // what reaches the rasteriser from the last shader before it
 
 private:
     DeviceRef device_;

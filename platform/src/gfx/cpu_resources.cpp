@@ -71,15 +71,15 @@ CpuPipeline::CpuPipeline(CpuDevice* device, const GraphicsPipelineDesc& desc, co
     : root(static_cast<CpuRootSignature*>(desc.rootSignature)),
       vs(vs),
       gs(gs),
-      ps(ps),
       inputs(desc.inputLayout.elements, desc.inputLayout.elements + desc.inputLayout.count),
-      blend(desc.blend.renderTarget[0]),
-      rasterizer(desc.rasterizer),
       topologyType(desc.topologyType),
       targetFormat(desc.renderTargetFormats[0]),
-      sampleMask(desc.sampleMask),
-      rasterizedRegisters(gs != nullptr ? gs->outputs : vs->outputs),
       device_(device) {
+    this->ps = ps;
+    blend = desc.blend.renderTarget[0];
+    rasterizer = desc.rasterizer;
+    sampleMask = desc.sampleMask;
+    rasterizedRegisters = gs != nullptr ? gs->outputs : vs->outputs;
     root->AddRef();
     for (InputElementDesc& e : inputs) e.semantic = nullptr;
 }

@@ -32,10 +32,11 @@ struct RasterTarget {
     std::uint8_t* texels;
     std::uint32_t pitch;
     std::int32_t left, top, right, bottom;
+    bool bgra = false;  // texels in B, G, R, A order rather than R, G, B, A
 };
 
 struct RasterSetup {
-    const CpuPipeline& pipeline;
+    const RasterPipeline& pipeline;
     const Viewport& viewport;
     const ShaderBindings& bindings;
     RasterTarget target;

@@ -175,7 +175,7 @@ void Merge(const RenderTargetBlendDesc& blend, const Float4* src, std::uint32_t 
 
 std::uint64_t RasterizeTriangle(const RasterSetup& setup, const Register* r0, const Register* r1,
                                 const Register* r2) {
-    const CpuPipeline& pipeline = setup.pipeline;
+    const RasterPipeline& pipeline = setup.pipeline;
     ScreenVertex v[3];
     if (!ToScreen(setup.viewport, r0, &v[0]) || !ToScreen(setup.viewport, r1, &v[1]) ||
         !ToScreen(setup.viewport, r2, &v[2]))
@@ -245,6 +245,8 @@ std::uint64_t RasterizeTriangle(const RasterSetup& setup, const Register* r0, co
                     step[k].f[lane] = static_cast<float>(p.dx);
                 }
             pipeline.ps->pixel(setup.bindings, PixelSpan{start, step, n}, shaded);
+            if (t.bgra)
+                for (std::uint32_t i = 0; i < n; ++i) std::swap(shaded[i].r, shaded[i].b);
             if ((pipeline.sampleMask & 1) != 0)
                 Merge(pipeline.blend, shaded, n,
                       t.texels + static_cast<std::size_t>(y) * t.pitch + static_cast<std::size_t>(x) * 4);

@@ -1,6 +1,7 @@
 // The IFF/transponder panel's load: the ready-to-fly switch positions, the
 // panel's L:vars, the radiation-test lamp's brightness and the transponder
-// code handed to the simulator.
+// code handed to the simulator; the transponder state and ident request
+// the pilot client is told.
 #include "systems/cockpit/radios/iff_panel.h"
 
 #include "platform/gauge.h"
@@ -18,6 +19,22 @@ constexpr int kRadTestLight = 51;
 
 void SendTransponderCode(const IffPanelState& panel) {
     gauge::trigger_key_event(kTransponderSet, ToBcd(static_cast<std::uint32_t>(panel.mode3Code)));
+}
+
+namespace {
+
+bool Replying(const IffPanelState& panel, std::int32_t switches) {
+    return switches == 1 && panel.masterKnob > 1 && panel.supplyPower != 0.0;
+}
+
+}  // namespace
+
+std::uint8_t TransponderStateValue(const IffPanelState& panel) {
+    return Replying(panel, panel.mode3ASwitch & panel.modeCSwitch) ? kTransponderReplying : kTransponderStandby;
+}
+
+bool IdentRequested(const IffPanelState& panel) {
+    return Replying(panel, panel.mode3ASwitch & panel.modeCSwitch & panel.identSwitch);
 }
 
 void LoadIffSettings(IffPanelState& panel) {

@@ -1,7 +1,8 @@
 // The IFF/transponder panel's controls. Each action steps or toggles one
 // field, clicks when it changed (the brightness knobs never click), runs
-// its follow-up (the transponder code while the master knob is not at
-// emergency, or a lamp's brightness) at every call, and writes the field's
+// its follow-ups (the transponder code while the master knob is not at
+// emergency, the transponder state or the ident request for the pilot
+// client while it runs, or a lamp's brightness) at every call, and writes the field's
 // L:var. A momentary switch moves up one step on a press; released in its
 // top position it springs back one step and clicks again. The code wheels
 // turn octally.
@@ -11,6 +12,7 @@
 #include "systems/cockpit/radios/iff_panel.h"
 #include "systems/cockpit/radios/radio_records.h"
 #include "systems/cockpit/seat/control_sounds.h"
+#include "systems/core/clientdata/client_data_exchange.h"
 #include "systems/core/registry/variable_registry.h"
 
 namespace {
@@ -20,13 +22,25 @@ constexpr int kReplyLight = 50;
 constexpr int kRadTestLight = 51;
 constexpr std::int32_t kEmergency = 4;
 
-enum class FollowUp { None, Code, ReplyLight, RadTestLight };
+enum class FollowUp { None, Code, CodeThenState, State, Ident, ReplyLight, RadTestLight };
+
+void ReportState() {
+    if (PilotClientRunning(g_iffPanel)) WriteTransponderState(TransponderStateValue(g_iffPanel));
+}
 
 void Finish(std::int32_t field, std::int32_t before, int slot, FollowUp followUp, lvar::Index variable) {
     if (field != before && slot != kNoClick) PlayControlSound(slot);
     switch (followUp) {
         case FollowUp::Code:
+        case FollowUp::CodeThenState:
             if (g_iffPanel.masterKnob != kEmergency) SendTransponderCode(g_iffPanel);
+            if (followUp == FollowUp::CodeThenState) ReportState();
+            break;
+        case FollowUp::State:
+            ReportState();
+            break;
+        case FollowUp::Ident:
+            if (PilotClientRunning(g_iffPanel) && IdentRequested(g_iffPanel)) WriteIdentRequest();
             break;
         case FollowUp::ReplyLight:
             UpdateLight(kReplyLight);
@@ -82,8 +96,12 @@ void IffRadTestBrtDec() {
 void IffRadTestBrtInc() {
     Step(Panel().radTestBrightness, 1, 0, 100, kNoClick, FollowUp::RadTestLight, lvar::IFF_RADTEST_BRT);
 }
-void IffMasterKnobDec() { Step(Panel().masterKnob, -1, 0, 4, 18, FollowUp::Code, lvar::IFF_MASTER_KN); }
-void IffMasterKnobInc() { Step(Panel().masterKnob, 1, 0, 4, 18, FollowUp::Code, lvar::IFF_MASTER_KN); }
+void IffMasterKnobDec() {
+    Step(Panel().masterKnob, -1, 0, 4, 18, FollowUp::CodeThenState, lvar::IFF_MASTER_KN);
+}
+void IffMasterKnobInc() {
+    Step(Panel().masterKnob, 1, 0, 4, 18, FollowUp::CodeThenState, lvar::IFF_MASTER_KN);
+}
 void IffM4MonSwitchInc() { Step(Panel().m4MonitorSwitch, 1, -1, 1, 19, FollowUp::None, lvar::IFF_M4MON_SW); }
 void IffM4MonSwitchDec() { Step(Panel().m4MonitorSwitch, -1, -1, 1, 19, FollowUp::None, lvar::IFF_M4MON_SW); }
 void IffMode1SwitchInc(bool release) {
@@ -95,13 +113,13 @@ void IffMode2SwitchInc(bool release) {
 }
 void IffMode2SwitchDec() { Step(Panel().mode2Switch, -1, 0, 2, 21, FollowUp::None, lvar::IFF_M2_SW); }
 void IffMode3ASwitchInc(bool release) {
-    Momentary(Panel().mode3ASwitch, 2, release, 22, FollowUp::None, lvar::IFF_M3A_SW);
+    Momentary(Panel().mode3ASwitch, 2, release, 22, FollowUp::State, lvar::IFF_M3A_SW);
 }
-void IffMode3ASwitchDec() { Step(Panel().mode3ASwitch, -1, 0, 2, 22, FollowUp::None, lvar::IFF_M3A_SW); }
+void IffMode3ASwitchDec() { Step(Panel().mode3ASwitch, -1, 0, 2, 22, FollowUp::State, lvar::IFF_M3A_SW); }
 void IffModeCSwitchInc(bool release) {
-    Momentary(Panel().modeCSwitch, 2, release, 23, FollowUp::None, lvar::IFF_MC_SW);
+    Momentary(Panel().modeCSwitch, 2, release, 23, FollowUp::State, lvar::IFF_MC_SW);
 }
-void IffModeCSwitchDec() { Step(Panel().modeCSwitch, -1, 0, 2, 23, FollowUp::None, lvar::IFF_MC_SW); }
+void IffModeCSwitchDec() { Step(Panel().modeCSwitch, -1, 0, 2, 23, FollowUp::State, lvar::IFF_MC_SW); }
 void IffRadTestSwitchInc(bool release) {
     Momentary(Panel().radTestSwitch, 1, release, 24, FollowUp::None, lvar::IFF_RADTEST_SW);
 }
@@ -133,6 +151,6 @@ void IffMode3CodeTensInc() { TurnDigit(Panel().mode3Code, 10, 1, 30, FollowUp::C
 void IffMode3CodeUnitsDec() { TurnDigit(Panel().mode3Code, 1, -1, 31, FollowUp::Code, lvar::IFF_M3CODE); }
 void IffMode3CodeUnitsInc() { TurnDigit(Panel().mode3Code, 1, 1, 31, FollowUp::Code, lvar::IFF_M3CODE); }
 void IffIdentSwitchInc(bool release) {
-    Momentary(Panel().identSwitch, 1, release, 32, FollowUp::None, lvar::IFF_IP_SW);
+    Momentary(Panel().identSwitch, 1, release, 32, FollowUp::Ident, lvar::IFF_IP_SW);
 }
 void IffIdentSwitchDec() { Step(Panel().identSwitch, -1, -1, 1, 32, FollowUp::None, lvar::IFF_IP_SW); }

@@ -22,4 +22,5 @@ std::uint8_t g_markerTest[2] = {};
 IffPanelState g_iffPanel{};
 TacanState g_tacan{};
 std::vector<TacanContact> g_tacanContacts;
+AirToAirLink g_airToAirLink{};
 TerrainSightResult g_terrainSight{};

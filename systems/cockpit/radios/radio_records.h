@@ -164,3 +164,12 @@ struct TacanContact {
 
 // In the order of adding; lives from module load to unload.
 extern std::vector<TacanContact> g_tacanContacts;
+
+// The air-to-air link: the TACAN channel and band last published through
+// the COM 2 standby frequency.
+struct AirToAirLink {
+    std::int32_t ownAaChannel = 0;
+    std::uint8_t ownAaBandY = 0;
+};
+
+extern AirToAirLink g_airToAirLink;

@@ -32,6 +32,7 @@ void OnSimStart() {
     using namespace simconnect;
     HANDLE sc = g_lifeCycle.simConnect;
     std::fill(std::begin(g_clientData.prxMirror), std::end(g_clientData.prxMirror), 0.0);
+    std::fill(std::begin(g_clientData.areaFailureState), std::end(g_clientData.areaFailureState), 0.0);
 
     RequestDataOnSimObject(sc, scid::kRequestSimFrame, scid::kDefFrame, OBJECT_ID_USER, Period::SIM_FRAME);
     RequestDataOnSimObject(sc, scid::kRequestVisualFrame, scid::kDefFrame, OBJECT_ID_USER,

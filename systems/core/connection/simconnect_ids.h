@@ -60,6 +60,7 @@ constexpr std::uint32_t kInputControllerPlain = 4;
 // Data definitions.
 constexpr std::uint32_t kDefFrame = 0;
 constexpr std::uint32_t kDefTraffic = 4;
+constexpr std::uint32_t kDefContact = 5;  // a tracked aircraft's position and COM 2 standby
 constexpr std::uint32_t kDefFrontAltimeter = 7;  // KOHLSMAN SETTING MB:2, inHg
 constexpr std::uint32_t kDefRearAltimeter = 8;   // KOHLSMAN SETTING MB:3, inHg
 

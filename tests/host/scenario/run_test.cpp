@@ -196,7 +196,7 @@ TEST_F(Program, WritesTheWarningLightTextureWhenFirstDrawnAndWhenAsked) {
                                       "[run]\nduration = 1\nrate = 8\n"
                                       "[[at]]\nt = 0.5\ntexture = { image = \"lit/half.png\" }\n"
                                       "[[at]]\nt = 0.75\ntexture = { image = \"x.png\", name = \"NONE\" }\n"
-                                      "[[expect]]\nt = \"end\"\nevent = { kind = \"image\" }\ncount = 2\n");
+                                      "[[expect]]\nt = \"end\"\nevent = { kind = \"image\" }\ncount = 3\n");
     const fs::path out = dir_ / "out";
     ASSERT_EQ(Run("run " + file + " --out " + out.string() + " --quiet"), 0) << err_;
     const auto events = Lines(Read(out / "events.jsonl"));
@@ -207,6 +207,7 @@ TEST_F(Program, WritesTheWarningLightTextureWhenFirstDrawnAndWhenAsked) {
     EXPECT_EQ(
         images,
         (std::vector<std::string>{
+            R"({"t":0,"kind":"image","file":"UVN_1.png","what":"gauge \"UVN\", drawn"})",
             R"({"t":0,"kind":"image","file":"WARNLIGHTS_1.png","what":"plug-in texture \"WARNLIGHTS\", first drawn"})",
             R"({"t":0.5,"kind":"image","file":"lit/half.png","what":"plug-in texture \"WARNLIGHTS\", asked for"})",
             R"({"t":0.75,"kind":"frame_error","what":"texture 'NONE': no such plug-in texture"})"}));

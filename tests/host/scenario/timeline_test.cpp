@@ -31,6 +31,15 @@ std::string Label(const Action& a) {
         std::string operator()(const SoundAction& x) { return x.on ? "sound on" : "sound off"; }
         std::string operator()(const WindowAction& x) { return "window " + std::to_string(x.inputs.size()); }
         std::string operator()(const TextureAction& x) { return "texture " + x.name + " " + x.image; }
+        std::string operator()(const SetupPanelAction& x) {
+            std::string s = "setup_panel";
+            for (const PanelMouseInput& i : x.inputs)
+                s += std::string(i.kind == PanelMouseInput::Kind::Move    ? " move "
+                                 : i.kind == PanelMouseInput::Kind::Drag ? " drag "
+                                                                          : " click ") +
+                     std::to_string(i.x) + "," + std::to_string(i.y);
+            return s;
+        }
     } label;
     return std::visit(label, a.body);
 }

@@ -47,9 +47,9 @@ inline void Textured(const ShaderBindings& b, const PixelSpan& span, Float4* out
     }
 }
 
-inline const ShaderProgram kVertex{ShaderStage::Vertex, 2, 0, PassThrough, nullptr, nullptr};
-inline const ShaderProgram kColour{ShaderStage::Pixel, 0, 0, nullptr, nullptr, Colour};
-inline const ShaderProgram kTextured{ShaderStage::Pixel, 0, 0, nullptr, nullptr, Textured};
+inline const ShaderProgram kVertex{ShaderStage::Vertex, 2, 0, PassThrough, nullptr, nullptr, nullptr};
+inline const ShaderProgram kColour{ShaderStage::Pixel, 0, 0, nullptr, nullptr, Colour, nullptr};
+inline const ShaderProgram kTextured{ShaderStage::Pixel, 0, 0, nullptr, nullptr, Textured, nullptr};
 
 // Tags: "vs", "colour", "textured".
 inline const ShaderProgram* Lookup(const void* code, std::size_t size) {

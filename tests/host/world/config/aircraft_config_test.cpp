@@ -25,7 +25,8 @@ TEST(AircraftConfig, TheBuiltInAircraftsMassProperties) {
     EXPECT_NE(text.find("[CameraDefinition.0]\nTitle = Virtual Cockpit\n"), std::string::npos);
     EXPECT_NE(text.find("InitialXyz = 0.0, 0.0, -1.2\n"), std::string::npos);
 
-    // Full fuel (2 x 291 gal at 6.7 lb/gal), two crew of 220 lb, 7230 lb empty.
+    // Full fuel (2 x 291 gal at 6.7 lb/gal), two crew of 190 lb, 7290 lb empty with their kit:
+    // the same loaded aircraft as two crew of 220 lb and 7230 lb empty.
     EXPECT_NEAR(Var(host, "A:FUEL TOTAL QUANTITY WEIGHT, pounds"), 3899.4, 1e-9);
     EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT, pounds"), 11569.4, 1e-9);
     EXPECT_NEAR(Var(host, "A:CG PERCENT, percent over 100"), 0.22011900010566693, 1e-12);
@@ -39,7 +40,7 @@ TEST(AircraftConfig, TheBuiltInAircraftsMassProperties) {
     EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT CROSS COUPLED MOI, enum") * 1.35581795, start.Ixz, 1e-7);
     EXPECT_EQ(start.Ixx, 1949.6662121);
     EXPECT_EQ(start.Ixz, -108.465436);
-    EXPECT_EQ(Var(host, "A:PAYLOAD STATION WEIGHT:1, pounds"), 220.0);
+    EXPECT_EQ(Var(host, "A:PAYLOAD STATION WEIGHT:1, pounds"), 190.0);
 
     // The set-up panel's payload writes (definitions 1 to 3) and the tanks change the weight.
     ClientWrite(host, "PAYLOAD STATION WEIGHT:3", "pounds", 150.0);
@@ -66,13 +67,13 @@ TEST(AircraftConfig, AGivenFileOverridesWhatItSaysAndAGarbledOneGivesTheBuiltIn)
         int contacts;
     };
     const Case cases[] = {
-        {"x", 7230.0, 220.0, 1438.0, 2.356012560, 8},
+        {"x", 7290.0, 190.0, 1438.0, 2.356012560, 8},
         {"[weight_and_balance]\nempty_weight = 8000\nstation.1 = 180, 9, 0, 0\nroll_moi = nan\n", 8000.0,
          180.0, 1438.0, 2.356012560, 8},
         {"[WEIGHT_AND_BALANCE]\r\nEmpty_Weight=heavy\r\nmac_length = 8 ; ft\r\n[contact_points]\r\n"
          "point.0 = wheel, center, 10, 0, -3, -1, 1000, 0.5, 1, 0.5, 30, none\r\npoint.1 = wheel, nowhere, "
          "1, 2, 3\r\n",
-         7230.0, 220.0, 1438.0, 2.356012560, 1},
+         7290.0, 190.0, 1438.0, 2.356012560, 1},
     };
     for (const Case& c : cases) {
         const AircraftConfig a = Parse(c.text);
@@ -97,7 +98,7 @@ TEST(AircraftConfig, AGivenFileOverridesWhatItSaysAndAGarbledOneGivesTheBuiltIn)
     hc.simFiles = {{kAircraftConfigPath, std::vector<std::uint8_t>(text.begin(), text.end())}};
     Host host(hc);
     ASSERT_TRUE(host.Start(nullptr));
-    EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT, pounds"), 11569.4 + 770.0, 1e-9);
+    EXPECT_NEAR(Var(host, "A:TOTAL WEIGHT, pounds"), 11569.4 + 710.0, 1e-9);
     EXPECT_EQ(Var(host, "A:SIM ON GROUND, bool"), 1.0);
 }
 

@@ -109,7 +109,9 @@ TEST_F(CockpitPower, WithTheFlightModelTheLightingWaitsForItsBuses) {
     EXPECT_EQ(CanopyLights(), kCanopyLit);
     EXPECT_EQ(Levels(), kDark);
 
-    ASSERT_TRUE(host_->Set("L:GPUH", 1.0));  // the ground cart
+    std::string failure;
+    ASSERT_TRUE(host_->SetupPanelMouse({simhost::PanelMouseInput::Kind::Click, 140, 423}, &failure))
+        << failure;  // the ground cart "Huffer" on the set-up panel
     Frames(3);
     EXPECT_EQ(Levels(), kKnobLevels);
     Canopy(0.0);

@@ -111,14 +111,15 @@ TEST_F(WarningLightTexture, IsWrittenAsPngWhenFirstDrawnAndWhenAsked) {
     const auto images = [&] {
         std::vector<std::string> files;
         for (const simhost::Event* e : host().Events().OfKind("image"))
-            files.push_back(std::get<std::string>(*e->Field("file")));
+            if (std::get<std::string>(*e->Field("what")).rfind("plug-in texture", 0) == 0)
+                files.push_back(std::get<std::string>(*e->Field("file")));
         return files;
     };
     EXPECT_EQ(images(), std::vector<std::string>{"WARNLIGHTS_1.png"});
     EXPECT_TRUE(host().TextureImage("WARNLIGHTS", "later.png"));
     EXPECT_FALSE(host().TextureImage("NOTEXTURE", "none.png"));
     host().Frame();
-    EXPECT_EQ(images(), (std::vector<std::string>{"WARNLIGHTS_1.png", "later.png"}));
+    EXPECT_EQ(images(), (std::vector<std::string>{"WARNLIGHTS_1.png", "later.png"}));  // the set-up panel's aside
     for (const char* file : {"WARNLIGHTS_1.png", "later.png"}) {
         std::ifstream png(dir_.Path() / file, std::ios::binary);
         char header[24] = {};

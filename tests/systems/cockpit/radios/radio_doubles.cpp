@@ -116,6 +116,8 @@ double ReadAVar(avar::Index variable, unit::Index unitIndex, std::int32_t arrayI
 }
 
 void PlayControlSound(int slot) { g_world.clicks.push_back(slot); }
+void WriteTransponderState(std::uint8_t state) { g_world.squawkWrites.emplace_back(17, state); }
+void WriteIdentRequest() { g_world.squawkWrites.emplace_back(19, 1); }
 
 GeneralFile ReadGeneralFile() {
     GeneralFile file;

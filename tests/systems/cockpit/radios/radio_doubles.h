@@ -44,6 +44,8 @@ struct World {
     std::string navIdent;                         // (A:NAV IDENT:2, String)
     std::vector<KeyEvent> keys;
     std::vector<int> clicks;
+    // The pilot client's bytes written: (byte 17 or 19, value), in order.
+    std::vector<std::pair<int, std::uint8_t>> squawkWrites;
     std::map<std::string, std::vector<std::uint8_t>> files;  // the configuration folder's
     bool readyToFly = true;
     // The sound kit; which files exist in the simulator's folder.

@@ -48,7 +48,9 @@ TEST_F(TrafficTest, AnAddedAircraftIsScannedOnceAndEveryAddedObjectResendsTheLig
     ASSERT_TRUE(host().Set("A:SMOKE ENABLE:3, bool", 1.0));
     ASSERT_TRUE(host().AddTraffic(Jet(9, "Airliner WQT_AI")));
     host().Frame();
-    EXPECT_EQ(ObjectRequests(), (std::vector<std::string>{"12 def 4 object 9 period 1"}));  // ONCE
+    // Jet 7 of the start's scan is tracked every simulation frame (period 3); 9 is asked once.
+    EXPECT_EQ(ObjectRequests(),
+              (std::vector<std::string>{"100007 def 5 object 7 period 3", "12 def 4 object 9 period 1"}));
     EXPECT_EQ(KeyEventValues(host(), 66057),
               (std::vector<std::int64_t>{0}));  // panel lights off, as they are
     EXPECT_TRUE(KeyEventValues(host(), 66056).empty());
@@ -61,13 +63,13 @@ TEST_F(TrafficTest, AnAddedAircraftIsScannedOnceAndEveryAddedObjectResendsTheLig
     // Not an aircraft: no scan, the lights all the same.
     host().SimConnect().PostObjectAddRemove(true, 40, simconnect::SimObjectType::BOAT);
     host().Frame();
-    EXPECT_EQ(ObjectRequests().size(), 1u);
+    EXPECT_EQ(ObjectRequests().size(), 2u);
     EXPECT_EQ(KeyEventValues(host(), 66057).size(), 2u);
 
     ASSERT_TRUE(host().RemoveTraffic(9));
     ASSERT_TRUE(host().RemoveTraffic(7));
     host().Frame();
-    EXPECT_EQ(ObjectRequests().size(), 1u);
+    EXPECT_EQ(ObjectRequests().size(), 2u);
     EXPECT_EQ(KeyEventValues(host(), 66057).size(), 2u);
 }
 
