@@ -326,14 +326,16 @@ TEST_F(Flights, TheSoundChannelsFollowTheStartTheTakeOffAndTheLanding) {
         double t0, t1, value;
     };
     for (const Phase& p : {
-             // The ground power cart from 5 s and the air starter from 6 s, until 55 s.
-             Phase{"L:XMLSND7", 0.25, 4.75, 3.0}, Phase{"L:XMLSND7", 5.0, 54.75, 2.0},
-             Phase{"L:XMLSND7", 55.0, 230.0, 3.0}, Phase{"L:XMLSND39", 6.25, 54.75, 2.0},
-             Phase{"L:XMLSND39", 55.0, 230.0, 3.0}, Phase{"L:XMLSND3", 0.25, 230.0, 3.0},
-             // Each engine through the open canopy once it turns faster than 5 %, until it closes.
-             Phase{"L:XMLSND37", 0.25, 7.0, 3.0}, Phase{"L:XMLSND37", 7.75, 54.75, 2.0},
-             Phase{"L:XMLSND38", 0.25, 30.5, 3.0}, Phase{"L:XMLSND38", 31.25, 54.75, 2.0},
-             Phase{"L:XMLSND37", 55.0, 230.0, 3.0}, Phase{"L:XMLSND38", 55.0, 230.0, 3.0},
+             // The ground power cart, ticked on the set-up panel at 5 s, and the air
+             // starter from 6 s, until the cart leaves at 55 s (the panel's next frame).
+             Phase{"L:XMLSND7", 0.25, 5.0, 3.0}, Phase{"L:XMLSND7", 5.25, 55.0, 2.0},
+             Phase{"L:XMLSND7", 55.25, 230.0, 3.0}, Phase{"L:XMLSND39", 6.25, 55.0, 2.0},
+             Phase{"L:XMLSND39", 55.25, 230.0, 3.0}, Phase{"L:XMLSND3", 0.25, 230.0, 3.0},
+             // Each engine through the open canopy once it turns faster than 5 %, until it
+             // closes at 56 s.
+             Phase{"L:XMLSND37", 0.25, 7.0, 3.0}, Phase{"L:XMLSND37", 7.75, 55.75, 2.0},
+             Phase{"L:XMLSND38", 0.25, 30.5, 3.0}, Phase{"L:XMLSND38", 31.25, 55.75, 2.0},
+             Phase{"L:XMLSND37", 56.0, 230.0, 3.0}, Phase{"L:XMLSND38", 56.0, 230.0, 3.0},
              // The breathing inside once the oxygen is on, silent outside.
              Phase{"L:XMLSND34", 0.25, 51.5, 3.0}, Phase{"L:XMLSND34", 52.0, 83.75, 2.0},
              Phase{"L:XMLSND34", 84.0, 93.75, 3.0}, Phase{"L:XMLSND34", 94.0, 230.0, 2.0},
@@ -342,20 +344,20 @@ TEST_F(Flights, TheSoundChannelsFollowTheStartTheTakeOffAndTheLanding) {
              Phase{"L:XMLSND31", 110.5, 230.0, 3.0},
              // The ground roll, inside on the ground only.
              Phase{"L:XMLSND18", 0.25, 83.75, 2.0}, Phase{"L:XMLSND18", 84.0, 93.75, 3.0},
-             Phase{"L:XMLSND18", 94.0, 100.75, 2.0}, Phase{"L:XMLSND18", 101.25, 176.5, 3.0},
-             Phase{"L:XMLSND18", 176.75, 230.0, 2.0},
+             Phase{"L:XMLSND18", 94.0, 100.75, 2.0}, Phase{"L:XMLSND18", 101.25, 176.75, 3.0},
+             Phase{"L:XMLSND18", 177.0, 230.0, 2.0},
              // The first two angle-of-attack layers in the air only.
-             Phase{"L:XMLSND21", 0.25, 100.75, 3.0}, Phase{"L:XMLSND21", 101.25, 176.5, 2.0},
-             Phase{"L:XMLSND21", 176.75, 230.0, 3.0}, Phase{"L:XMLSND22", 101.25, 176.5, 2.0},
+             Phase{"L:XMLSND21", 0.25, 100.75, 3.0}, Phase{"L:XMLSND21", 101.25, 176.75, 2.0},
+             Phase{"L:XMLSND21", 177.0, 230.0, 3.0}, Phase{"L:XMLSND22", 101.25, 176.75, 2.0},
              // The airframe noise: the gear (and the speed brake out until 52 s), clean
              // from the gear's retraction to its extension, the flap motors after it.
              Phase{"L:XMLSND6", 0.25, 108.5, 2.0}, Phase{"L:XMLSND6", 109.0, 118.25, 3.0},
              Phase{"L:XMLSND6", 118.75, 230.0, 2.0}, Phase{"L:XMLSND8", 0.25, 119.75, 3.0},
              Phase{"L:XMLSND8", 120.25, 130.75, 2.0}, Phase{"L:XMLSND8", 131.25, 230.0, 3.0},
              // The touchdown of the main wheels, then the nose wheel.
-             Phase{"L:XMLSND9", 0.0, 176.5, 0.0}, Phase{"L:XMLSND9", 176.75, 230.0, 1.0},
-             Phase{"L:XMLSND10", 0.0, 176.5, 0.0}, Phase{"L:XMLSND10", 176.75, 230.0, 1.0},
-             Phase{"L:XMLSND11", 0.0, 176.75, 0.0}, Phase{"L:XMLSND11", 177.0, 230.0, 1.0},
+             Phase{"L:XMLSND9", 0.0, 176.75, 0.0}, Phase{"L:XMLSND9", 177.0, 230.0, 1.0},
+             Phase{"L:XMLSND10", 0.0, 176.75, 0.0}, Phase{"L:XMLSND10", 177.0, 230.0, 1.0},
+             Phase{"L:XMLSND11", 0.0, 177.25, 0.0}, Phase{"L:XMLSND11", 177.5, 230.0, 1.0},
              // Each engine's shutdown channels once it stops burning.
              Phase{"L:XMLSND19", 0.0, 213.0, 0.0}, Phase{"L:XMLSND19", 213.25, 230.0, 1.0},
              Phase{"L:XMLSND40", 0.0, 213.0, 0.0}, Phase{"L:XMLSND40", 213.25, 230.0, 1.0},
@@ -365,12 +367,12 @@ TEST_F(Flights, TheSoundChannelsFollowTheStartTheTakeOffAndTheLanding) {
         EXPECT_EQ(f.Min(p.var, p.t0, p.t1), p.value) << p.var << " from " << p.t0;
         EXPECT_EQ(f.Max(p.var, p.t0, p.t1), p.value) << p.var << " to " << p.t1;
     }
-    // The flight itself: airborne from 101 s to the touchdown at 176.75 s, at
+    // The flight itself: airborne from 101 s to the touchdown at 177 s, at
     // more than 2 m/s of sink, and both engines burning from their starts to
     // the shutdown.
-    EXPECT_EQ(f.Max(kOnGround, 101.25, 176.5), 0.0);
-    EXPECT_EQ(f.Min(kOnGround, 176.75, 230.0), 1.0);
-    EXPECT_LT(f.At(kVerticalSpeed, 176.5), -394.0);
+    EXPECT_EQ(f.Max(kOnGround, 101.25, 176.75), 0.0);
+    EXPECT_EQ(f.Min(kOnGround, 177.0, 230.0), 1.0);
+    EXPECT_LT(f.At(kVerticalSpeed, 176.75), -394.0);
     EXPECT_GT(f.Min(kAltitude, 112.0, 140.0), 350.0);
     EXPECT_EQ(f.Min("A:GENERAL ENG COMBUSTION:1, bool", 15.25, 213.0), 1.0);
     EXPECT_EQ(f.Min("A:GENERAL ENG COMBUSTION:2, bool", 39.25, 214.0), 1.0);
