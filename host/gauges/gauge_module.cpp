@@ -37,11 +37,11 @@ bool GaugeModule::Load(std::string* error) {
     return true;
 }
 
-std::vector<gauge::GaugeHeader*> GaugeModule::Gauges() const {
-    std::vector<gauge::GaugeHeader*> out;
-    if (linkage_ == nullptr || linkage_->gauges == nullptr) return out;
-    for (gauge::GaugeHeader* const* g = linkage_->gauges; *g != nullptr; ++g) out.push_back(*g);
-    return out;
+std::span<gauge::GaugeHeader* const> GaugeModule::Gauges() const {
+    if (linkage_ == nullptr || linkage_->gauges == nullptr) return {};
+    std::size_t n = 0;
+    while (linkage_->gauges[n] != nullptr) ++n;
+    return {linkage_->gauges, n};
 }
 
 void GaugeModule::Install(gauge::GaugeHeader* g) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
     void* Handle() const { return handle_; }
     const gauge::ImportTableData* ImportTable() const { return import_; }
     const gauge::ModuleLinkage* Linkage() const { return linkage_; }
-    std::vector<gauge::GaugeHeader*> Gauges() const;
+    // The module's gauges, as its linkage lists them (a view: looked at every frame).
+    std::span<gauge::GaugeHeader* const> Gauges() const;
     // The image of a gauge's first element (null before install).
     gauge::ElementImage* Image(const std::string& gaugeName);
 
